@@ -1,0 +1,2 @@
+// The client executable.
+int main() { return 0; }
