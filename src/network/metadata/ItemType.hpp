@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/metadata/CastType.hpp"
+#include "network/records/rpg/RpgEnums.hpp"
+
+namespace Zelk::Network::MetaData {
+
+// One entry of the item table.
+struct ItemType {
+    int64_t id = 0;
+    std::string nameTextId;
+    std::string descriptionTextId;
+    int32_t itemCategory = 0;
+    std::string modelResource;
+    std::string thumbnailResource;
+    std::string equipmentResource;
+    std::string useSoundResource;
+    bool consumable = false;
+    bool transformable = false;
+    int32_t price = 0;
+    Rpg::Network::Data::PriceType priceType{};
+    std::vector<int32_t> itemAttributes;
+    std::shared_ptr<CastType> castType;
+    int32_t defaultAttackTypeId = 0;
+
+    Rpg::Network::Data::ItemCategory ItemCategory() const {
+        return static_cast<Rpg::Network::Data::ItemCategory>(itemCategory);
+    }
+};
+
+}  // namespace Zelk::Network::MetaData

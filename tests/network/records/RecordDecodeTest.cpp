@@ -1,0 +1,259 @@
+// Byte-level decodes of rich records from fixtures laid out by their field lists, and the
+// request encodes whose sizes are fixed.
+
+#include <gtest/gtest.h>
+
+#include "network/codec/ByteConverter.hpp"
+#include "network/records/rpg/IAChooseFeedbackData.hpp"
+#include "network/records/rpg/IADialogData.hpp"
+#include "network/records/rpg/IAShopData.hpp"
+#include "network/records/rpg/LevelUpData.hpp"
+#include "network/records/rpg/MoveData.hpp"
+#include "network/records/rpg/PartyMemberData.hpp"
+#include "network/records/rpg/SkillRequestData.hpp"
+#include "network/records/zelk/ZelkLoginData.hpp"
+#include "network/records/zelk/ZelkRoomDetailData.hpp"
+#include "network/records/WireBytes.hpp"
+
+using namespace Rpg::Network::Data;
+using namespace Zelk::Network::Data;
+using RecordFixtures::WireBytes;
+using Zelk::Network::ByteConverter;
+
+namespace {
+
+// An item as it travels inside another record: ItemData fields, then the Zelk layer.
+void AppendItem(WireBytes& w, int64_t itemId, int32_t slotId, int32_t itemTypeId, int32_t level) {
+    w.I64(itemId).I32(slotId).I32(77).I32(itemTypeId).I32(1);
+    w.I32(1).I32(3).I32(15);          // properties {3: 15}
+    w.I32(2).I32(7).I32(3).I32(9).I32(2);  // materials {7: 3, 9: 2}
+    w.I32(0);                         // skills {}
+    w.I32(2).I32(level).I32(10).I32(0).I32(100).I32(5).I32(20);  // grade .. maxMp
+    w.U8(1);                          // isPreserve
+}
+
+}  // namespace
+
+TEST(RecordDecode, IADialogDataStartsWithTargetTypeAndHoldsMessagesWithoutPresenceBytes) {
+    WireBytes w;
+    w.U8(2).I32(4001).I64(900000000001LL).I64(42);
+    w.I32(2);
+    w.Text("hello").I32(4001).I32(1).I32(1).I32(6);
+    w.Text("bye").I32(0).I32(0).I32(2).I32(0);
+    w.U8(1).I32(17).U8(0);
+
+    const auto dialog = ByteConverter::GetObject<IADialogData>(w.Bytes());
+    EXPECT_EQ(dialog.targetType, 2);
+    EXPECT_EQ(dialog.targetId, 4001);
+    EXPECT_EQ(dialog.interactionSessionId, 900000000001LL);
+    EXPECT_EQ(dialog.interactionId, 42);
+    ASSERT_EQ(dialog.messages.size(), 2u);
+    EXPECT_EQ(dialog.messages[0].text, "hello");
+    EXPECT_EQ(dialog.messages[0].speakerObjectTypeId, 4001);
+    EXPECT_EQ(dialog.messages[0].speakerType, SpeakerType::NPC);
+    EXPECT_EQ(dialog.messages[0].messageType, MessageType::SHOUT);
+    EXPECT_EQ(dialog.messages[0].emotion, 6);
+    EXPECT_EQ(dialog.messages[1].text, "bye");
+    EXPECT_EQ(dialog.messages[1].messageType, MessageType::SILENT);
+    EXPECT_TRUE(dialog.pending);
+    EXPECT_EQ(dialog.gameIndex, 17);
+    EXPECT_FALSE(dialog.preventTerminate);
+    EXPECT_EQ(dialog.responseCode, 0);
+}
+
+TEST(RecordDecode, LevelUpDataWithAndWithoutItsGauge) {
+    WireBytes present;
+    present.I32(5).U8(1).I32(4).I32(100).I32(150).I32(300).I32(2).I32(31000).I32(1).I32(31001).I32(2);
+    const auto withGauge = ByteConverter::GetObject<LevelUpData>(present.Bytes());
+    EXPECT_EQ(withGauge.gameIndex, 5);
+    ASSERT_NE(withGauge.expGuageData, nullptr);
+    EXPECT_EQ(withGauge.expGuageData->level, 4);
+    EXPECT_EQ(withGauge.expGuageData->startAccExp, 100);
+    EXPECT_EQ(withGauge.expGuageData->accExp, 150);
+    EXPECT_EQ(withGauge.expGuageData->goalAccExp, 300);
+    ASSERT_EQ(withGauge.statDeltaMap.size(), 2u);
+    EXPECT_EQ(withGauge.statDeltaMap.begin()->first, 31000);
+    EXPECT_EQ(withGauge.statDeltaMap.at(31001), 2);
+
+    // Presence byte 00: the gauge is missing and the next bytes are the map's count.
+    WireBytes absent;
+    absent.I32(5).U8(0).I32(1).I32(31002).I32(3);
+    const auto withoutGauge = ByteConverter::GetObject<LevelUpData>(absent.Bytes());
+    EXPECT_EQ(withoutGauge.expGuageData, nullptr);
+    ASSERT_EQ(withoutGauge.statDeltaMap.size(), 1u);
+    EXPECT_EQ(withoutGauge.statDeltaMap.at(31002), 3);
+}
+
+TEST(RecordDecode, ZelkLoginDataBeginsWithTheLoginFieldsAndCarriesEveryLayer) {
+    WireBytes w;
+    // LoginData
+    w.I32(1234).Text("dog").I32(5000).I32(12).I64(-1).I32(50).Text("hi").U8(0);
+    // RPGLoginData scalars
+    w.I32(3).I32(400).I32(300).I32(600).I32(90).I32(100).I32(20).I32(30).I32(0);
+    // inventory {1 (EQUIPMENT): {items {0: item}, maxSlotCount 40}}
+    w.I32(1).I32(1).I32(1).I32(0);
+    AppendItem(w, 555, 0, 2001, 2);
+    w.I32(40);
+    // itemEquipments {30000: item}
+    w.I32(1).I32(30000);
+    AppendItem(w, 556, 1, 2002, 1);
+    w.I32(2).I32(1).I32(2);           // visitMapIds
+    w.I32(1).I32(1001);               // startedQuestIds
+    w.I32(3).I32(31000).I32(4).I32(31001).I32(2).I32(31006).I32(9);  // baseStatMap
+    w.I32(1).I32(1).I32(250);         // currentStatMap {MAX_HP: 250}
+    // ZelkLoginData
+    w.I32(2).I32(11).I32(12).I32(0).I32(70).I32(100);
+
+    const auto login = ByteConverter::GetObject<ZelkLoginData>(w.Bytes());
+    EXPECT_EQ(login.id, 1234);
+    EXPECT_EQ(login.userName, "dog");
+    EXPECT_EQ(login.money, 5000);
+    EXPECT_EQ(login.cash, 12);
+    EXPECT_EQ(login.facebookId, -1);
+    EXPECT_EQ(login.introduce, "hi");
+    EXPECT_FALSE(login.isFriend);
+    EXPECT_EQ(login.level, 3);
+    EXPECT_EQ(login.maxMp, 30);
+    ASSERT_EQ(login.inventory.size(), 1u);
+    const auto& equipment = login.inventory.at(static_cast<int32_t>(ItemCategory::EQUIPMENT));
+    EXPECT_EQ(equipment.maxSlotCount, 40);
+    ASSERT_EQ(equipment.items.size(), 1u);
+    const auto& item = equipment.items.at(0);
+    EXPECT_EQ(item.itemId, 555);
+    EXPECT_EQ(item.userId, 77);
+    EXPECT_EQ(item.itemTypeId, 2001);
+    EXPECT_EQ(item.properties.at(3), 15);
+    EXPECT_EQ(item.materials.at(9), 2);
+    EXPECT_EQ(item.level, 2);
+    EXPECT_EQ(item.maxMp, 20);
+    EXPECT_TRUE(item.isPreserve);
+    ASSERT_EQ(login.itemEquipments.size(), 1u);
+    EXPECT_EQ(login.itemEquipments.at(30000).itemId, 556);
+    EXPECT_EQ(login.visitMapIds, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(login.startedQuestIds, (std::vector<int32_t>{1001}));
+    EXPECT_EQ(login.baseStatMap.at(ZelkUserStat::MINING_ATTACK), 9);
+    EXPECT_EQ(login.currentStatMap.at(ZelkUserStat::MAX_HP), 250);
+    EXPECT_EQ(login.usableSkillList, (std::vector<int32_t>{11, 12}));
+    EXPECT_EQ(login.equipWeaponIndex, 0);
+    EXPECT_EQ(login.water, 70);
+    EXPECT_EQ(login.maxWater, 100);
+    EXPECT_EQ(login.responseCode, 0);
+    EXPECT_TRUE(login.startedQuestDetailDatas.empty());
+    EXPECT_EQ(login.skillActionId, 0);
+}
+
+TEST(RecordDecode, ZelkRoomDetailDataCarriesMembersPortalsAndTheme) {
+    WireBytes w;
+    // RoomDetailData: one user
+    w.I32(1);
+    w.I32(1234).I32(3).Text("dog");                     // id, gameIndex, name
+    w.I32(90).I32(100).I32(3);                          // hp, maxHp, level
+    w.I32(0);                                           // itemEquipments {}
+    w.U8(1).I32(3).I32(10000).I32(-20000).I32(0).I32(0);  // move
+    w.I32(1);                                           // size
+    w.U8(1).I32(3).I32(1).I32(1).I32(4);                // customize {gameIndex 3, {1: 4}}
+    w.I32(2);                                           // equipWeaponIndex
+    w.Text("room").I32(9).I32(3).I32(3).I32(0).I32(4);  // roomName .. maxUser
+    // RPGRoomDetailData
+    w.I32(101);                                         // mapId
+    w.I32(1);                                           // monsterList
+    w.I32(0).I32(7).I64(88).I32(3001).I32(1).I32(50).I32(50).I32(2);
+    w.U8(0).I32(2);                                     // move missing, size
+    w.I32(0).I32(0).I32(0);                             // objectList, itemList, attackList
+    w.I32(1).I32(5).U8(1).I32(0).I32(0).I32(10000).I32(10000);  // interactiveAreas
+    w.I32(1).I32(2).U8(1).I32(10000).I32(0).I32(29999).I32(0).I32(4);  // portals
+    w.I32(300000).I32(159999);                          // width, height
+    // ZelkRoomDetailData
+    w.I32(7).I32(2).Text("Old Town").Text("map_07");
+
+    const auto room = ByteConverter::GetObject<ZelkRoomDetailData>(w.Bytes());
+    ASSERT_EQ(room.userList.size(), 1u);
+    const auto& user = room.userList[0];
+    EXPECT_EQ(user.id, 1234);
+    EXPECT_EQ(user.gameIndex, 3);
+    EXPECT_EQ(user.name, "dog");
+    ASSERT_NE(user.move, nullptr);
+    EXPECT_EQ(user.move->baseZ, -20000);
+    ASSERT_NE(user.customize, nullptr);
+    EXPECT_EQ(user.customize->partEquipments.size(), 1u);
+    EXPECT_EQ(user.equipWeaponIndex, 2);
+    EXPECT_EQ(room.roomName, "room");
+    EXPECT_EQ(room.myIndex, 3);
+    EXPECT_EQ(room.maxUser, 4);
+    EXPECT_EQ(room.mapId, 101);
+    ASSERT_EQ(room.monsterList.size(), 1u);
+    EXPECT_EQ(room.monsterList[0].gameIndex, 7);
+    EXPECT_EQ(room.monsterList[0].monsterId, 88);
+    EXPECT_EQ(room.monsterList[0].move, nullptr);
+    EXPECT_EQ(room.monsterList[0].size, 2);
+    ASSERT_EQ(room.interactiveAreas.size(), 1u);
+    EXPECT_EQ(room.interactiveAreas[0].area->endX, 10000);
+    ASSERT_EQ(room.portals.size(), 1u);
+    EXPECT_EQ(room.portals[0].portalLevel, 2);
+    EXPECT_EQ(room.portals[0].targetMapTheme, 4);
+    EXPECT_EQ(room.MapSize(), (std::pair<int32_t, int32_t>{30, 15}));
+    EXPECT_EQ(room.MapTheme(), Zelk::Network::MetaData::MapTheme::CITY_TOWN);
+    EXPECT_EQ(room.themeLevel, 2);
+    EXPECT_EQ(room.mapName, "Old Town");
+    EXPECT_EQ(room.textureResource, "map_07");
+}
+
+TEST(RecordDecode, ShopItemMapIsKeyedByCategoryInWireOrder) {
+    WireBytes w;
+    w.U8(1).I32(9).I64(1).I64(2);  // IAData
+    w.I32(31);                     // shopId
+    w.I32(2);
+    w.I32(1).I32(1).I32(0).I32(2001).I32(1).I32(300).I32(1).I32(30003).I32(5);
+    w.I32(0).I32(0);
+    const auto shop = ByteConverter::GetObject<IAShopData>(w.Bytes());
+    ASSERT_EQ(shop.itemMap.size(), 2u);
+    EXPECT_EQ(shop.itemMap.begin()->first, ItemCategory::EQUIPMENT);
+    EXPECT_EQ(std::next(shop.itemMap.begin())->first, ItemCategory::CONSUMABLE);
+    const auto& slot = shop.itemMap.at(ItemCategory::EQUIPMENT).items.at(0);
+    EXPECT_EQ(slot.itemTypeId, 2001);
+    EXPECT_EQ(slot.priceType, PriceType::PRICE_TYPE_CASH);
+    EXPECT_EQ(slot.price, 300);
+    EXPECT_EQ(slot.properties.at(ItemProperty::STR), 5);
+}
+
+TEST(RecordDecode, PartyMemberKeepsItsSlotNumberZeroUntilTheModelSetsIt) {
+    WireBytes w;
+    w.I32(8).Text("cat").I32(4).I32(0).Text("").I32(101).I32(3).I32(0).U8(1).I64(1700000000000LL);
+    const auto member = ByteConverter::GetObject<PartyMemberData>(w.Bytes());
+    EXPECT_EQ(member.nickname, "cat");
+    EXPECT_TRUE(member.isLogin);
+    EXPECT_EQ(member.lastLoginTime, 1700000000000LL);
+    EXPECT_EQ(member.partyIndex, 0);
+}
+
+TEST(RecordEncode, RequestBodiesHaveTheirFixedSizes) {
+    SkillRequestData skill;
+    skill.skillTypeId = 5;
+    skill.castParamData = std::make_shared<CastParamData>();
+    skill.skillRequestId = 1;
+    const auto skillBytes = ByteConverter::ToByteArray(skill);
+    WireBytes expectedSkill;
+    expectedSkill.U8(1).I32(5).U8(1).I32(0).I32(0).I32(0).I32(0).I32(0).I64(1);
+    EXPECT_EQ(skillBytes.size(), 34u);
+    EXPECT_EQ(skillBytes, expectedSkill.Bytes());
+
+    IAChooseFeedbackData choose;
+    choose.interactionSessionId = 900000000001LL;
+    choose.interactionId = 42;
+    choose.optionId = 3;
+    WireBytes expectedChoose;
+    expectedChoose.U8(1).I64(900000000001LL).I64(42).I32(3);
+    EXPECT_EQ(ByteConverter::ToByteArray(choose), expectedChoose.Bytes());
+    EXPECT_EQ(expectedChoose.Size(), 21u);
+
+    MoveData move;
+    move.playerIndex = 3;
+    move.baseX = 10000;
+    move.baseZ = -20000;
+    move.moveX = 1;
+    move.moveZ = -1;
+    WireBytes expectedMove;
+    expectedMove.I32(3).I32(10000).I32(-20000).I32(1).I32(-1);
+    EXPECT_EQ(ByteConverter::ToByteArray(move, true), expectedMove.Bytes());
+    EXPECT_EQ(ByteConverter::GetObject<MoveData>(expectedMove.Bytes()).baseZ, -20000);
+}
