@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ZelkEditor::Common::Extensions {
+
+class UnityExtension {
+public:
+    // The object's component of kind T, added to the object when it has none.
+    template <class T, class SceneObject>
+    static decltype(auto) GetOrAddComponent(SceneObject& object) {
+        return object.template GetOrAddComponent<T>();
+    }
+};
+
+}  // namespace ZelkEditor::Common::Extensions

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "authoring/db/BaseModel.hpp"
+
+namespace ZelkEditor::Data::DB {
+
+template <class T>
+class TypeData : public IntIDModel {
+public:
+    String editorLabel = "";
+    String type;
+
+    void UpdateNameForEditor() override { NameForEditor = std::to_string(id) + " - " + editorLabel.value_or(""); }
+    // A full copy of the row: id, label and type.
+    void Copy(BaseModel& dest) const override {
+        IntIDModel::Copy(dest);
+        auto& row = dynamic_cast<TypeData&>(dest);
+        row.editorLabel = editorLabel;
+        row.type = type;
+    }
+
+    static constexpr auto Fields() {
+        using namespace Serialization;
+        return FieldsOf<TypeData, IntIDModel>(Field("editorLabel", &TypeData::editorLabel),
+                                              Field("type", &TypeData::type));
+    }
+};
+
+// A row class without fields.
+class EmptyData {
+public:
+    static constexpr auto Fields() { return Serialization::FieldsOf<EmptyData, void>(); }
+};
+
+}  // namespace ZelkEditor::Data::DB
