@@ -1,0 +1,187 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Task.hpp"
+#include "engine/Time.hpp"
+#include "engine/Timer.hpp"
+#include "engine/Tween.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+
+struct Loop {
+    int targetFrameRate = 60;
+    bool quit = false;
+    bool inFrame = false;
+    double fixedAccumulator = 0;
+    std::vector<std::function<void()>> fixedWaiters;
+    std::vector<std::function<void()>> endOfFrameWaiters;
+    Event<> beginFrame;
+    Event<> render;
+};
+
+Loop& TheLoop() {
+    static Loop* loop = new Loop;
+    return *loop;
+}
+
+void RunWaiters(std::vector<std::function<void()>>& waiters) {
+    auto batch = std::move(waiters);
+    waiters.clear();
+    for (auto& w : batch) {
+        try {
+            w();
+        } catch (...) {
+            LogException(std::current_exception(), "a frame waiter");
+        }
+    }
+}
+
+template <class F>
+void Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        LogException(std::current_exception(), what);
+    }
+}
+
+}  // namespace
+
+void Engine::Tick() { Tick(1.0 / TargetFrameRate()); }
+
+void Engine::Tick(double deltaSeconds) {
+    InitLogging();
+    auto& loop = TheLoop();
+    auto& world = detail::World::Get();
+    loop.inFrame = true;
+
+    detail::BeginFrameTime(deltaSeconds);
+    Guarded("a begin-frame handler", [&] { loop.beginFrame.Invoke(); });
+
+    SceneManager::RunLoadPoint();
+    world.RunStarts();
+
+    loop.fixedAccumulator += std::min(Time::DeltaTime(), kMaxFixedTimePerFrame);
+    while (loop.fixedAccumulator >= Time::kFixedDeltaTime - 1e-9) {
+        loop.fixedAccumulator -= Time::kFixedDeltaTime;
+        detail::AdvanceFixedTime();
+        world.RunPass(1);
+        RunWaiters(loop.fixedWaiters);
+    }
+
+    MainThread::Drain();
+    detail::RunTimers();
+
+    world.RunPass(2);
+    detail::UpdateTweens();
+    world.RunPass(4);
+
+    Guarded("a render handler", [&] { loop.render.Invoke(); });
+    RunWaiters(loop.endOfFrameWaiters);
+
+    world.RunDestroys();
+    loop.inFrame = false;
+}
+
+long Engine::Run(long maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto& loop = TheLoop();
+    loop.quit = false;
+    long frames = 0;
+    auto last = Clock::now();
+    double delta = 1.0 / TargetFrameRate();
+    while (!loop.quit && (maxFrames < 0 || frames < maxFrames)) {
+        auto start = Clock::now();
+        if (frames > 0) delta = std::chrono::duration<double>(start - last).count();
+        last = start;
+        Tick(delta);
+        ++frames;
+        auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetFrameRate()));
+        std::this_thread::sleep_until(next);
+    }
+    return frames;
+}
+
+void Engine::Quit() { TheLoop().quit = true; }
+bool Engine::QuitRequested() { return TheLoop().quit; }
+
+void Engine::SetTargetFrameRate(int framesPerSecond) { TheLoop().targetFrameRate = std::clamp(framesPerSecond, 1, 1000); }
+int Engine::TargetFrameRate() { return TheLoop().targetFrameRate; }
+
+bool Engine::TickUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    while (!done()) {
+        if (Clock::now() >= deadline) return false;
+        if (frameSeconds < 0) {
+            Tick();
+        } else {
+            Tick(frameSeconds);
+        }
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool Engine::InFrame() { return TheLoop().inFrame; }
+
+Event<>& Engine::OnBeginFrame() { return TheLoop().beginFrame; }
+Event<>& Engine::OnRender() { return TheLoop().render; }
+
+void Engine::ResetForTests() {
+    auto& loop = TheLoop();
+    detail::World::Get().Clear();
+    detail::ClearTweensForTests();
+    detail::ClearTimersForTests();
+    MainThread::ClearForTests();
+    loop.fixedWaiters.clear();
+    loop.endOfFrameWaiters.clear();
+    loop.beginFrame.Clear();
+    loop.render.Clear();
+    loop.fixedAccumulator = 0;
+    loop.quit = false;
+    loop.inFrame = false;
+    loop.targetFrameRate = 60;
+    SceneManager::ResetForTests();
+    detail::ResetTimeForTests();
+}
+
+namespace detail {
+
+void AddFixedStepWaiter(std::function<void()> resume) { TheLoop().fixedWaiters.push_back(std::move(resume)); }
+void AddEndOfFrameWaiter(std::function<void()> resume) { TheLoop().endOfFrameWaiters.push_back(std::move(resume)); }
+
+}  // namespace detail
+
+namespace {
+
+Task<void> WaitFor(void (*add)(std::function<void()>)) {
+    CompletionSource<void> source;
+    auto resume = [source]() mutable { source.TrySetResult(); };
+    if (MainThread::IsMainThread()) {
+        add(std::move(resume));
+    } else {
+        MainThread::Post([add, resume]() mutable { add(std::move(resume)); });
+    }
+    return source.GetTask();
+}
+
+}  // namespace
+
+Task<void> NextFixedStep() { return WaitFor(&detail::AddFixedStepWaiter); }
+Task<void> EndOfFrame() { return WaitFor(&detail::AddEndOfFrameWaiter); }
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/SettingsStore.hpp"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/DataFolder.hpp"
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+struct Holder {
+    std::mutex mutex;
+    std::unique_ptr<SettingsStore> store;
+};
+
+Holder& TheHolder() {
+    static Holder* holder = new Holder;
+    return *holder;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+SettingsStore& SettingsStore::Instance() {
+    auto& h = TheHolder();
+    std::lock_guard lock(h.mutex);
+    if (!h.store) h.store = std::make_unique<SettingsStore>(DataFolder::Path() / "settings.json");
+    return *h.store;
+}
+
+void SettingsStore::ResetForTests() {
+    auto& h = TheHolder();
+    std::lock_guard lock(h.mutex);
+    h.store.reset();
+}
+
+void SettingsStore::EnsureLoaded() const {
+    if (loaded_) return;
+    loaded_ = true;
+    auto text = ReadFile(file_);
+    if (!text) return;
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (!json.is_object()) throw std::runtime_error("not an object");
+        for (auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                values_[key] = value.get<std::string>();
+            } else if (value.is_number_integer()) {
+                values_[key] = value.get<int>();
+            } else if (value.is_number_float()) {
+                values_[key] = value.get<float>();
+            }
+        }
+    } catch (const std::exception& e) {
+        spdlog::warn("The settings file {} cannot be read ({}); starting empty", file_.string(), e.what());
+        values_.clear();
+    }
+}
+
+template <class T>
+static T Read(const std::map<std::string, std::variant<std::string, int, float>>& values, const std::string& key,
+              const T& fallback) {
+    auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    return Read(values_, key, fallback);
+}
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    return Read(values_, key, fallback);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float fallback) const {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    return Read(values_, key, fallback);
+}
+
+bool SettingsStore::HasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    return values_.count(key) > 0;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void SettingsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+void SettingsStore::Set(const std::string& key, Value value) {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    values_[key] = std::move(value);
+    dirty_ = true;
+    WriteLocked();
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    if (values_.erase(key) == 0) return;
+    dirty_ = true;
+    WriteLocked();
+}
+
+void SettingsStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    EnsureLoaded();
+    values_.clear();
+    dirty_ = true;
+    WriteLocked();
+}
+
+void SettingsStore::Save() {
+    std::lock_guard lock(mutex_);
+    if (dirty_) WriteLocked();
+}
+
+void SettingsStore::WriteLocked() {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        std::visit([&](const auto& v) { json[key] = v; }, value);
+    }
+    try {
+        WriteFileAtomic(file_, json.dump(2), /*ownerOnly=*/true);
+        dirty_ = false;
+    } catch (const std::exception& e) {
+        spdlog::error("The settings file {} cannot be written: {}", file_.string(), e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/Tween.hpp"
+namespace engine::detail {
+void UpdateTweens() {}
+void ClearTweensForTests() {}
+}

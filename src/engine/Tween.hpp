@@ -1,0 +1,5 @@
+#pragma once
+namespace engine::detail {
+void UpdateTweens();
+void ClearTweensForTests();
+}
