@@ -7,6 +7,7 @@
 
 #include "TestSupport.hpp"
 #include "authoring/db/InstanceRow.hpp"
+#include "authoring/db/EmptyData.hpp"
 #include "authoring/db/ShopItemMetaData.hpp"
 #include "authoring/db/ShopMetaData.hpp"
 #include "authoring/db/TextMetaData.hpp"

@@ -49,7 +49,8 @@ TEST(NullAndEmpty, NullTextListDictionaryAndRecordStayNullAndEmptyStaysEmpty) {
 
     for (const auto& [source, read] : {std::pair{nulls, fromNulls}, std::pair{empties, fromEmpties}}) {
         const Json written = ToJson(read);
-        for (const auto& [key, value] : Json::parse(source).items()) {
+        const Json expected = Json::parse(source);
+        for (const auto& [key, value] : expected.items()) {
             SCOPED_TRACE(key);
             EXPECT_EQ(written.at(key).dump(), value.dump());
         }

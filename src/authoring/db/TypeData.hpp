@@ -28,10 +28,4 @@ public:
     }
 };
 
-// A row class without fields.
-class EmptyData {
-public:
-    static constexpr auto Fields() { return Serialization::FieldsOf<EmptyData, void>(); }
-};
-
 }  // namespace ZelkEditor::Data::DB
