@@ -1,0 +1,81 @@
+#include "engine/audio/MixerAudioOutput.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+constexpr int kMaxChannels = 256;
+int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+MixerAudioOutput::MixerAudioOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        spdlog::warn("Audio unavailable: {}", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        spdlog::warn("Audio unavailable: {}", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    open_ = true;
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClipData> MixerAudioOutput::Load(const std::string& fullPath) {
+    if (!open_) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    if (!chunk) return nullptr;
+    return std::make_shared<AudioClipData>(
+        AudioClipData{fullPath, std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); })});
+}
+
+int MixerAudioOutput::Play(const AudioClipData& clip, float volume, bool loop) {
+    if (!open_ || !clip.data) return -1;
+    auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        // Every channel busy: make room for one more.
+        int count = Mix_AllocateChannels(-1);
+        if (count + 8 <= kMaxChannels) Mix_AllocateChannels(count + 8);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= kMaxChannels) return -1;
+    Mix_Volume(channel, ToMixerVolume(volume));
+    if (generation_.size() <= static_cast<size_t>(channel)) generation_.resize(channel + 1, 0);
+    int generation = ++generation_[channel] & 0x3FFFFF;
+    return generation << 8 | channel;
+}
+
+int MixerAudioOutput::Channel(int voice) const {
+    if (!open_ || voice < 0) return -1;
+    int channel = voice & 0xFF;
+    if (static_cast<size_t>(channel) >= generation_.size() || (generation_[channel] & 0x3FFFFF) != voice >> 8) return -1;
+    return channel;
+}
+
+void MixerAudioOutput::Stop(int voice) {
+    if (int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudioOutput::SetVolume(int voice, float volume) {
+    if (int channel = Channel(voice); channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
+}
+
+bool MixerAudioOutput::IsPlaying(int voice) const {
+    int channel = Channel(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/BackendHost.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Input.hpp"
+#include "engine/ui/UiRenderer.hpp"
+
+namespace engine {
+
+BackendHost::BackendHost(IBackend& backend) : backend_(backend) {
+    AudioOutput::Set(&backend_.Audio());
+    Canvas::SetScreenSize(backend_.Width(), backend_.Height());
+    input_ = Engine::OnBeginFrame().Add([this] { PumpInput(); });
+    render_ = Engine::OnRender().Add([this] { Render(); });
+}
+
+BackendHost::~BackendHost() {
+    input_.Dispose();
+    render_.Dispose();
+    if (&AudioOutput::Current() == &backend_.Audio()) AudioOutput::Set(nullptr);
+}
+
+void BackendHost::PumpInput() {
+    Input::BeginFrame();
+    Canvas::SetScreenSize(backend_.Width(), backend_.Height());
+    for (const auto& event : backend_.PollEvents()) {
+        if (event.kind == InputEvent::Kind::Quit) {
+            Engine::Quit();
+            continue;
+        }
+        EventSystem::Process(event);
+    }
+}
+
+void BackendHost::Render() {
+    UiRenderer::Draw(backend_.Surface());
+    backend_.Present();
+}
+
+}  // namespace engine

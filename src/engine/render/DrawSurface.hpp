@@ -1,0 +1,57 @@
+#pragma once
+// What the UI renderer draws on. The window backend draws with SDL2; the headless backend
+// records the calls (tests read the record to check drawing order).
+#include "engine/render/DrawTypes.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class IDrawSurface {
+public:
+    virtual ~IDrawSurface() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Clear(const Rgba& color) = 0;
+    virtual void DrawImage(const ImageDraw& image) = 0;
+    virtual void DrawText(const TextDraw& text) = 0;
+    // Limits later drawing to `clip` (nothing: the whole surface).
+    virtual void SetClip(const std::optional<RectF>& clip) = 0;
+    // Blurs (and dims) everything drawn so far in this frame; what is drawn after stays sharp.
+    virtual void BlurDrawn() = 0;
+};
+
+// A surface that draws nothing and records every call, in order.
+class RecordingSurface final : public IDrawSurface {
+public:
+    struct Command {
+        enum class Kind { Clear, Image, Text, Clip, Blur } kind;
+        ImageDraw image;
+        TextDraw text;
+        std::optional<RectF> clip;
+    };
+
+    RecordingSurface(int width, int height) : width_(width), height_(height) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Resize(int width, int height) { width_ = width, height_ = height; }
+
+    void Clear(const Rgba&) override;
+    void DrawImage(const ImageDraw& image) override;
+    void DrawText(const TextDraw& text) override;
+    void SetClip(const std::optional<RectF>& clip) override;
+    void BlurDrawn() override;
+
+    const std::vector<Command>& Commands() const { return commands_; }
+    // The text of every text command, in drawing order (runs joined).
+    std::vector<std::string> Texts() const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<Command> commands_;
+};
+
+}  // namespace engine
