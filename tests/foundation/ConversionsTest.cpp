@@ -8,6 +8,7 @@
 #include "foundation/EquipmentData.hpp"
 #include "foundation/IntegerExtension.hpp"
 #include "foundation/extensions/CommonDataExtensions.hpp"
+#include "foundation/util/Utility.hpp"
 
 using Quorlo::Common::Extensions::CommonDataExtensions;
 using Zelk::EquipmentData;
@@ -23,6 +24,20 @@ TEST(ConversionsTest, ServerUnitsTruncateTowardZero) {
     for (const auto& c : cases) {
         EXPECT_EQ(CommonDataExtensions::ToClientUnit(c.in), c.out) << c.in;
     }
+}
+
+TEST(ConversionsTest, ServerVectorsDivideAsFloats) {
+    const engine::Vector3 v = CommonDataExtensions::ToClientUnit(engine::Vector3(15000, -9999, 25));
+    EXPECT_FLOAT_EQ(v.x, 1.5f);
+    EXPECT_FLOAT_EQ(v.y, -0.9999f);
+    EXPECT_FLOAT_EQ(v.z, 0.0025f);
+}
+
+TEST(ConversionsTest, ColoursFromByteChannels) {
+    EXPECT_EQ(Quorlo::Common::Util::Utility::ConvertUnityColor(255, 0, 51), engine::Color(1, 0, 0.2f, 1));
+    const engine::Color c = Quorlo::Common::Util::Utility::ConvertUnityColor(0, 255, 0, 102);
+    EXPECT_FLOAT_EQ(c.g, 1.0f);
+    EXPECT_FLOAT_EQ(c.a, 0.4f);
 }
 
 TEST(ConversionsTest, MillisecondsToSecondsAndDates) {

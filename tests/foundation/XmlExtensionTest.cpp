@@ -45,6 +45,8 @@ TEST_F(XmlExtensionTest, ReadsTypedAttributes) {
     EXPECT_EQ(XmlExtension::GetString(e, "title"), "Chief");
     EXPECT_EQ(XmlExtension::GetString(e, "empty"), "");
     EXPECT_EQ(XmlExtension::GetText(e), "first\nsecond");
+    EXPECT_EQ(XmlExtension::GetVector3(e, "id", "neg"), engine::Vector3(42, -3, 0));
+    EXPECT_EQ(XmlExtension::GetVector3(e, "neg", "id", "tiny"), engine::Vector3(-3, 42, 255));
     EXPECT_EQ(XmlExtension::GetEnum<xmltest::Facing>(e, "facing"), xmltest::Facing::Right);
     EXPECT_EQ(XmlExtension::GetEnum<xmltest::Facing>(e, "code"), xmltest::Facing::Right);
 }

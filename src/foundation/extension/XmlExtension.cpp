@@ -113,6 +113,12 @@ std::string XmlExtension::GetText(const pugi::xml_node& e) {
     return out;
 }
 
+engine::Vector3 XmlExtension::GetVector3(const pugi::xml_node& e, std::string_view x, std::string_view y,
+                                         std::string_view z) {
+    const float zValue = z.empty() ? 0.0f : static_cast<float>(GetInt(e, z));
+    return engine::Vector3(static_cast<float>(GetInt(e, x)), static_cast<float>(GetInt(e, y)), zValue);
+}
+
 bool XmlExtension::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Math.hpp"
 #include "foundation/extensions/CommonDataExtensions.hpp"
 
 namespace Zelk::Common::Extension {
@@ -30,6 +31,10 @@ struct XmlExtension {
     static std::string GetString(const pugi::xml_node& e, std::string_view name);
     // The element's own text with every backslash-n turned into a line break.
     static std::string GetText(const pugi::xml_node& e);
+
+    // The integer attributes `x`, `y` and, when a third name is given, `z` (else 0), as floats.
+    static engine::Vector3 GetVector3(const pugi::xml_node& e, std::string_view x, std::string_view y,
+                                      std::string_view z = {});
 
     // The attribute's text as a member name of E, ignoring case, or as E's integer value.
     // E lists its members through `EnumMembers(E)` (found by lookup in E's namespace),

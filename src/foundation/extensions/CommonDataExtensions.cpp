@@ -16,6 +16,10 @@ int CommonDataExtensions::ToClientUnit(int value) {
     return value / 10000;
 }
 
+engine::Vector3 CommonDataExtensions::ToClientUnit(engine::Vector3 value) {
+    return value / 10000.0f;
+}
+
 float CommonDataExtensions::ToSecond(int millisecond) {
     return static_cast<float>(millisecond * 0.001);
 }

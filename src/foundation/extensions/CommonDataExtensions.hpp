@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Math.hpp"
+
 namespace Quorlo::Common::Extensions {
 
 using UtcDateTime = std::chrono::sys_time<std::chrono::milliseconds>;
@@ -15,6 +17,9 @@ struct CommonDataExtensions {
     // Server units to client units in integer arithmetic, truncated toward zero
     // (-15000 gives -1).
     static int ToClientUnit(int value);
+
+    // Each component divided by 10000 as a float.
+    static engine::Vector3 ToClientUnit(engine::Vector3 value);
 
     // Milliseconds to seconds.
     static float ToSecond(int millisecond);

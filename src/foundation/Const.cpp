@@ -1,0 +1,21 @@
+#include "foundation/Const.hpp"
+
+#include "engine/BuildSettings.hpp"
+
+namespace Quorlo::Common {
+
+std::string Const::ChannelStateWebURL() {
+    std::string host = engine::BuildSettings::GetString(std::string(ChannelStateHostSetting));
+    if (host.empty()) {
+        return {};
+    }
+    if (host.find("://") == std::string::npos) {
+        host = "https://" + host;
+    }
+    while (!host.empty() && host.back() == '/') {
+        host.pop_back();
+    }
+    return host + std::string(ChannelStatePath);
+}
+
+}  // namespace Quorlo::Common

@@ -1,0 +1,41 @@
+#pragma once
+// Helpers over scene objects and UI images.
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "foundation/extensions/IntRange.hpp"
+
+namespace engine {
+class Graphic;
+}
+
+namespace Quorlo::Common::Extensions {
+
+struct GameObjectExtensions {
+    // Sets every object active or inactive (null entries are skipped).
+    static void SetActiveAll(std::span<engine::GameObject* const> objects, bool isActive);
+
+    // The T component of the object, or a new one added to it.
+    template <class T>
+    static T& GetOrAddComponent(engine::GameObject& object) {
+        if (T* found = object.GetComponent<T>()) {
+            return *found;
+        }
+        return object.AddComponent<T>();
+    }
+    // The T component of the component's object, or a new one added to that object.
+    template <class T>
+    static T& GetOrAddComponent(engine::Component& component) {
+        return GetOrAddComponent<T>(component.gameObject());
+    }
+
+    // Every integer from `from` to `to`, both included, counting up or down.
+    static IntRange To(int from, int to) { return IntRange(from, to); }
+};
+
+}  // namespace Quorlo::Common::Extensions

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/camera/PerspectiveCamera.hpp"
+#include "engine/events/EventTrigger.hpp"
+#include "foundation/extension/UnityExtension.hpp"
+#include "foundation/extensions/EventSystemExtension.hpp"
+#include "foundation/extensions/GameObjectExtensions.hpp"
+
+using Quorlo::Common::Extensions::GameObjectExtensions;
+using Zelk::Common::Extension::UnityExtension;
+
+namespace {
+
+struct Marker : engine::Component {
+    int value = 0;
+};
+
+class ObjectUtilitiesTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::ResetForTests(); }
+    void TearDown() override { engine::Engine::ResetForTests(); }
+};
+
+TEST_F(ObjectUtilitiesTest, GetOrAddComponentAddsOnlyWhenMissing) {
+    engine::GameObject& object = engine::GameObject::Create("Label");
+    Marker& added = GameObjectExtensions::GetOrAddComponent<Marker>(object);
+    added.value = 7;
+    Marker& again = GameObjectExtensions::GetOrAddComponent<Marker>(object);
+    EXPECT_EQ(&again, &added);
+    auto& other = object.AddComponent<engine::Animator>();
+    EXPECT_EQ(&GameObjectExtensions::GetOrAddComponent<Marker>(other), &added);
+    EXPECT_EQ(object.GetComponents<Marker>().size(), 1u);
+}
+
+TEST_F(ObjectUtilitiesTest, SetActiveAllSwitchesEveryObject) {
+    engine::GameObject& a = engine::GameObject::Create("A");
+    engine::GameObject& b = engine::GameObject::Create("B");
+    const std::array<engine::GameObject*, 3> objects{&a, nullptr, &b};
+    GameObjectExtensions::SetActiveAll(objects, false);
+    EXPECT_FALSE(a.ActiveSelf());
+    EXPECT_FALSE(b.ActiveSelf());
+    GameObjectExtensions::SetActiveAll(objects, true);
+    EXPECT_TRUE(a.ActiveSelf());
+    EXPECT_TRUE(b.ActiveSelf());
+}
+
+TEST_F(ObjectUtilitiesTest, WebStatusChecks) {
+    const int accepted[] = {200, 204};
+    const struct { long status; bool success; bool inList; } cases[] = {
+        {200, true, true}, {204, false, true}, {201, false, false}, {0, false, false}, {404, false, false},
+    };
+    for (const auto& c : cases) {
+        engine::http::WebResponse response;
+        response.responseCode = c.status;
+        EXPECT_EQ(UnityExtension::IsSuccess(response), c.success) << c.status;
+        EXPECT_EQ(UnityExtension::CheckResponseCode(response, accepted), c.inList) << c.status;
+    }
+}
+
+TEST_F(ObjectUtilitiesTest, HasParameterMatchesExactNames) {
+    auto& animator = engine::GameObject::Create("Body").AddComponent<engine::Animator>();
+    animator.AddParameter("Speed", engine::AnimatorParameterType::Float);
+    animator.AddParameter("Attack", engine::AnimatorParameterType::Trigger);
+    EXPECT_TRUE(UnityExtension::HasParameter(animator, "Speed"));
+    EXPECT_TRUE(UnityExtension::HasParameter(animator, "Attack"));
+    EXPECT_FALSE(UnityExtension::HasParameter(animator, "speed"));
+    EXPECT_FALSE(UnityExtension::HasParameter(animator, "Spee"));
+    EXPECT_FALSE(UnityExtension::HasParameter(animator, ""));
+}
+
+TEST_F(ObjectUtilitiesTest, CameraMathOverTheGroundPlane) {
+    auto& camera = engine::GameObject::Create("Camera").AddComponent<engine::PerspectiveCamera>();
+    camera.position = engine::Vector3(0, 10, 0);
+    camera.pitchDegrees = 90;  // straight down
+    camera.fieldOfView = 90;
+    camera.aspect = 1;
+    EXPECT_NEAR(UnityExtension::HorizontalFieldOfView(camera), 90.0f, 1e-3);
+    camera.aspect = 2;
+    EXPECT_NEAR(UnityExtension::HorizontalFieldOfView(camera), 126.8699f, 1e-3);
+    camera.aspect = 1;
+
+    const engine::Vector3 hit = UnityExtension::GetPointAt(engine::Ray{{1, 5, 2}, {1, -2, 0}}, 1);
+    EXPECT_NEAR(hit.x, 3, 1e-5);
+    EXPECT_NEAR(hit.y, 1, 1e-5);
+    EXPECT_NEAR(hit.z, 2, 1e-5);
+
+    // The view spans x -10..10 and z -10..10 on the ground; a 100 x 50 map leaves the
+    // camera x in 10..90 and z in 10..40.
+    const auto range = UnityExtension::GetHVMinMax(camera, engine::Vector3(100, 0, 50), 0);
+    EXPECT_NEAR(range.hMin, 10, 1e-3);
+    EXPECT_NEAR(range.hMax, 90, 1e-3);
+    EXPECT_NEAR(range.vMin, 10, 1e-3);
+    EXPECT_NEAR(range.vMax, 40, 1e-3);
+}
+
+TEST_F(ObjectUtilitiesTest, EventTriggerListenersRunPerEventType) {
+    auto& trigger = engine::GameObject::Create("Button").AddComponent<engine::EventTrigger>();
+    std::vector<std::string> calls;
+    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown,
+                                                  [&](engine::PointerEventData* e) { calls.push_back(e ? "down" : "down?"); });
+    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown,
+                                                  [&](engine::PointerEventData*) { calls.push_back("down2"); });
+    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::Select,
+                                                  [&](engine::PointerEventData* e) { calls.push_back(e ? "select?" : "select"); });
+    ASSERT_EQ(trigger.triggers.size(), 3u);
+
+    engine::PointerEventData data;
+    trigger.OnPointerDown(data);
+    trigger.OnPointerUp(data);
+    trigger.OnSelect();
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "down2", "select"}));
+}
+
+}  // namespace
