@@ -17,26 +17,29 @@ void UiRenderer::Draw(IDrawSurface& surface, const Rgba& clearColor) {
         if (b->IsOn()) blur = b;
     bool blurred = false;
     float height = static_cast<float>(surface.Height());
+    // The clip in force on the surface (none after Clear); changed only when an item needs another.
+    std::optional<WorldRect> current;
+    auto same = [](const std::optional<WorldRect>& a, const std::optional<WorldRect>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+    };
+    auto clipTo = [&](const std::optional<WorldRect>& clip) {
+        if (same(clip, current)) return;
+        surface.SetClip(clip ? std::optional<RectF>(ui::ToSurface(*clip, height)) : std::nullopt);
+        current = clip;
+    };
     for (auto& layer : CollectDrawLayers()) {
         if (blur && !blurred && blur->overlayCanvas.Get() == layer.canvas) {
-            surface.SetClip(std::nullopt);
+            clipTo(std::nullopt);
             surface.BlurDrawn();
             blurred = true;
         }
-        std::optional<WorldRect> currentClip;
-        bool clipSet = false;
         for (auto& item : layer.items) {
-            if (!clipSet || item.clip.has_value() != currentClip.has_value() ||
-                (item.clip && (item.clip->x != currentClip->x || item.clip->y != currentClip->y ||
-                               item.clip->w != currentClip->w || item.clip->h != currentClip->h))) {
-                surface.SetClip(item.clip ? std::optional<RectF>(ui::ToSurface(*item.clip, height)) : std::nullopt);
-                currentClip = item.clip;
-                clipSet = true;
-            }
+            clipTo(item.clip);
             item.graphic->Draw(surface, item.alpha);
         }
-        surface.SetClip(std::nullopt);
     }
+    clipTo(std::nullopt);
     if (blur && !blurred) surface.BlurDrawn();
 }
 
