@@ -5,6 +5,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -151,6 +152,13 @@ TEST(InstanceRows, SerialisationCheckGivesTheTextAndLeavesTheRowAlone) {
     EXPECT_TRUE(row.JsonSerializeAndDeserializeLog(out));
     EXPECT_EQ(out, R"({"$type":"Long","value":0})");
     EXPECT_FALSE(row.data);
+
+    // A NaN is written as null, which does not read back as a number.
+    DB::InstanceData<M::AttackType::Cube> broken;
+    broken.instance->power = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(broken.JsonSerializeAndDeserializeLog(out));
+    EXPECT_EQ(out.rfind(R"({"$type":"Cube","power":null} Error : power: )", 0), 0u) << out;
+    EXPECT_FALSE(broken.data);
 
     DB::TypeData<DB::EmptyData> notAnInstance;
     EXPECT_FALSE(notAnInstance.JsonSerializeAndDeserializeLog(out));

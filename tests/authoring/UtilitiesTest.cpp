@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "authoring/common/UnityExtension.hpp"
 #include "authoring/db/EmptyData.hpp"
 #include "authoring/db/ShopItemMetaData.hpp"
+#include "authoring/db/TextMetaData.hpp"
 
 namespace {
 
@@ -146,6 +148,9 @@ TEST(Marks, FieldsCarryTheirMarksAndInheritedFieldsTheirs) {
     EXPECT_EQ(MarksOf<ShopItem>("item_type_id")->pairSendKey, "keyword");
     EXPECT_TRUE(MarksOf<ShopItem>("item_type_id")->sendCustomValue);
     EXPECT_FALSE(MarksOf<ShopItem>("price")->ListDisplay());
+    using Row = ZelkEditor::Data::DB::TextMetaData<ZelkEditor::Data::DB::EmptyData>;
+    EXPECT_TRUE(MarksOf<Row>("version")->ReadOnlyMark()->runtimeOnly);
+    EXPECT_FALSE(MarksOf<Row>("ko")->ReadOnlyMark());
 
     const auto& mark = M::Interaction::Interaction::ClassMark;
     EXPECT_EQ(mark.type, OtherEditorOpen::OtherEditorOpenType::MetaData_HelperEditor);
@@ -161,6 +166,8 @@ TEST(TypeExtension, CollectionsOfTheModel) {
     static_assert(std::is_same_v<T::GetDictionarValueType<ZelkEditor::Dictionary<E::StatCoef, float>>, float>);
     static_assert(std::is_same_v<T::GetListType<std::vector<bool>>, bool>);
     static_assert(T::IsICollection<std::vector<int>> && !T::IsICollection<int>);
+    static_assert(T::IsIEnumerable<ZelkEditor::String> && !T::IsICollection<ZelkEditor::String>);
+    static_assert(T::IsISet<std::set<int>> && !T::IsISet<std::vector<int>>);
     EXPECT_EQ(T::GetDefault<int32_t>(), 0);
     EXPECT_FALSE(T::GetDefault<ZelkEditor::String>());
     EXPECT_EQ(T::GetDefault<M::CommonData::Normal>().stddev, 1.0);

@@ -2,7 +2,10 @@
 // Type questions the authoring tool asks about field types, answered at compile time.
 
 #include <optional>
+#include <set>
+#include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "network/codec/OrderedMap.hpp"
@@ -33,9 +36,24 @@ template <class T>
 inline constexpr bool IsDictionary = DictionaryTraits<T>::value;
 template <class T>
 inline constexpr bool IsList = ListTraits<T>::value;
-// Lists and dictionaries are the model's collections.
 template <class T>
-inline constexpr bool IsICollection = IsDictionary<T> || IsList<T>;
+struct SetTraits : std::false_type {};
+template <class T, class C, class A>
+struct SetTraits<std::set<T, C, A>> : std::true_type {};
+template <class T, class H, class Q, class A>
+struct SetTraits<std::unordered_set<T, H, Q, A>> : std::true_type {};
+template <class T>
+struct SetTraits<std::optional<T>> : SetTraits<T> {};
+
+template <class T>
+inline constexpr bool IsISet = SetTraits<T>::value;
+// Lists, dictionaries and sets are collections.
+template <class T>
+inline constexpr bool IsICollection = IsDictionary<T> || IsList<T> || IsISet<T>;
+// Collections and text (a sequence of characters) can be enumerated.
+template <class T>
+inline constexpr bool IsIEnumerable =
+    IsICollection<T> || std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
 
 template <class T>
 using GetDictionarKeyType = typename DictionaryTraits<T>::Key;
@@ -48,6 +66,10 @@ using GetListType = typename ListTraits<T>::Element;
 template <class T>
 T GetDefault() {
     return T{};
+}
+template <class T>
+T GetDefaultValue() {
+    return GetDefault<T>();
 }
 
 }  // namespace ZelkEditor::Common::Extensions::TypeExtension

@@ -1,6 +1,9 @@
 #pragma once
 // A row that carries one record of class T; its JSON travels as compact text in `data`.
 // InstanceData<T> and MapInstanceData<T> are two row classes of this one shape.
+//
+// Writing a row writes `data` as it stands: the tool calls OnBeforeSerialize first to
+// refresh it from `instance`, and OnAfterDeserialize after reading to rebuild `instance`.
 
 #include <exception>
 #include <spdlog/spdlog.h>

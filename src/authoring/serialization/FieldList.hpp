@@ -42,6 +42,10 @@ struct FieldMarks {
         if (idTable < 0) return std::nullopt;
         return MetaDataIndexMatchingAttribute(static_cast<Common::Enums::MetaDataTables>(idTable), false);
     }
+    std::optional<ReadOnlyAttribute> ReadOnlyMark() const {
+        if (!readOnly) return std::nullopt;
+        return ReadOnlyAttribute(true);
+    }
     std::optional<MetadataListDisplayElement> ListDisplay() const {
         if (listColumn < 0) return std::nullopt;
         return MetadataListDisplayElement(listColumn);
