@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "foundation/extension/UnityExtension.hpp"
 #include "foundation/extensions/EventSystemExtension.hpp"
 #include "foundation/extensions/GameObjectExtensions.hpp"
+#include "foundation/test.hpp"
 
 using Quorlo::Common::Extensions::GameObjectExtensions;
 using Zelk::Common::Extension::UnityExtension;
@@ -50,6 +52,8 @@ TEST_F(ObjectUtilitiesTest, SetActiveAllSwitchesEveryObject) {
     EXPECT_TRUE(a.ActiveSelf());
     EXPECT_TRUE(b.ActiveSelf());
 }
+
+static_assert(std::is_base_of_v<engine::StateMachineBehaviour, Zelk::test>);
 
 TEST_F(ObjectUtilitiesTest, WebStatusChecks) {
     const int accepted[] = {200, 204};

@@ -12,6 +12,7 @@
 #include "engine/SettingsStore.hpp"
 #include "foundation/EncryptedSettingsKnownAnswers.hpp"
 #include "foundation/editor/MyPlayerPrefs.hpp"
+#include "foundation/util/Base64.hpp"
 #include "foundation/util/TEncDec.hpp"
 #include "foundation/util/TPlayerPrefs.hpp"
 
@@ -195,6 +196,18 @@ TEST_F(TPlayerPrefsTest, DatesParseOrGiveTheCurrentLocalTime) {
     }
     TPlayerPrefs::DeleteKey(PlayerPrefsKey::AccessToken);
     EXPECT_FALSE(TPlayerPrefs::GetDateTime(PlayerPrefsKey::AccessToken, when));
+}
+
+TEST_F(TPlayerPrefsTest, AWholeFileIsEncipheredLikeItsBytes) {
+    const auto in = folder / "plain.txt";
+    const auto out = folder / "sealed.bin";
+    engine::WriteFileAtomic(in, "ya29.a0-test-access-token");
+    engine::WriteFileAtomic(out, "older content to be replaced");
+    TEncDec::Encrypt(in, out, kPassPhrase);
+    const std::string sealed = *engine::ReadFile(out);
+    EXPECT_EQ(Zelk::Common::Util::Base64Encode(std::vector<uint8_t>(sealed.begin(), sealed.end())), kGoogleTokenValue);
+    EXPECT_THROW(TEncDec::Encrypt(folder / "absent.txt", out, kPassPhrase), std::runtime_error);
+    EXPECT_EQ(*engine::ReadFile(out), sealed);
 }
 
 TEST_F(TPlayerPrefsTest, TheEditorTwinSharesTheStoreAndCipher) {

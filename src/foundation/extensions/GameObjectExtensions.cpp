@@ -1,5 +1,12 @@
 #include "foundation/extensions/GameObjectExtensions.hpp"
 
+#include <spdlog/spdlog.h>
+
+#include "engine/Handle.hpp"
+#include "engine/http/WebRequest.hpp"
+#include "engine/sprites/RuntimeSprites.hpp"
+#include "engine/ui/Image.hpp"
+
 namespace Quorlo::Common::Extensions {
 
 void GameObjectExtensions::SetActiveAll(std::span<engine::GameObject* const> objects, bool isActive) {
@@ -8,6 +15,26 @@ void GameObjectExtensions::SetActiveAll(std::span<engine::GameObject* const> obj
             object->SetActive(isActive);
         }
     }
+}
+
+void GameObjectExtensions::DownloadImage(engine::Image& image, const std::string& uri) {
+    engine::Handle<engine::Image> target = &image;
+    engine::http::WebRequest::GetAsync(uri, [target](engine::http::WebResponse response) {
+        engine::Image* image = target.Get();
+        if (image == nullptr) {
+            return;
+        }
+        if (!response.error.empty() || response.responseCode != 200) {
+            spdlog::warn("image download failed (status {}): {}", response.responseCode, response.error);
+            return;
+        }
+        const auto sprite = engine::RuntimeSprites::Create(response.body);
+        if (!sprite) {
+            spdlog::warn("the downloaded image could not be decoded");
+            return;
+        }
+        image->sprite = sprite->key;
+    });
 }
 
 }  // namespace Quorlo::Common::Extensions

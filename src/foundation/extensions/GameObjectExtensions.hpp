@@ -12,6 +12,7 @@
 
 namespace engine {
 class Graphic;
+class Image;
 }
 
 namespace Quorlo::Common::Extensions {
@@ -33,6 +34,13 @@ struct GameObjectExtensions {
     static T& GetOrAddComponent(engine::Component& component) {
         return GetOrAddComponent<T>(component.gameObject());
     }
+
+    // Starts a download of the picture at `uri` (certificate checks on); when it arrives,
+    // the image shows a sprite of the whole texture (pivot at the centre, 100 pixels per
+    // unit). A failed download, bytes that are not a picture or an image destroyed
+    // meanwhile leave everything unchanged.
+    static void DownloadImage(engine::Image& image, const std::string& uri);
+    static void Load(engine::Image& image, const std::string& uri) { DownloadImage(image, uri); }
 
     // Every integer from `from` to `to`, both included, counting up or down.
     static IntRange To(int from, int to) { return IntRange(from, to); }

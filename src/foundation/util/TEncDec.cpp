@@ -10,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/Files.hpp"
 #include "foundation/util/Base64.hpp"
 #include "foundation/util/BuildSecrets.hpp"
 
@@ -147,11 +148,7 @@ void TEncDec::Encrypt(const std::filesystem::path& fileIn, const std::filesystem
     }
     const std::vector<uint8_t> clear((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<uint8_t> cipher = Encrypt(clear, password);
-    std::ofstream out(fileOut, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + fileOut.string());
-    }
+    engine::WriteFileAtomic(fileOut, std::string_view(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
 }
 
 }  // namespace Zelk::Common::Util

@@ -59,7 +59,7 @@ public:
     static std::string Encrypt(std::string_view text, const std::string& password);
     static std::string Decrypt(std::string_view text, const std::string& password);
 
-    // Enciphers the whole file `fileIn` into `fileOut`, replacing it.
+    // Enciphers the whole file `fileIn` into `fileOut`, replacing it atomically.
     static void Encrypt(const std::filesystem::path& fileIn, const std::filesystem::path& fileOut,
                         const std::string& password);
 
