@@ -48,8 +48,10 @@ void TimeoutScheduler::Run() {
             continue;
         }
         auto first = due_.begin();
-        if (Clock::now() < first->first.first) {
-            wake_.wait_until(lock, first->first.first);
+        // A copy: a Cancel while waiting frees the entry the deadline came from.
+        const Clock::time_point deadline = first->first.first;
+        if (Clock::now() < deadline) {
+            wake_.wait_until(lock, deadline);
             continue;
         }
         auto action = std::move(first->second);

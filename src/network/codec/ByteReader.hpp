@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -64,8 +65,15 @@ private:
     template <class U>
     U ReadBig() {
         const uint8_t* p = Take(sizeof(U));
-        U v = 0;
-        for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>((v << 8) | p[i]);
+        U v;
+        std::memcpy(&v, p, sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (sizeof(U) == 4) {
+                v = __builtin_bswap32(v);
+            } else {
+                v = __builtin_bswap64(v);
+            }
+        }
         return v;
     }
 

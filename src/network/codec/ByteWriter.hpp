@@ -34,11 +34,16 @@ public:
 private:
     template <class U>
     void WriteBig(U v) {
-        uint8_t bytes[sizeof(U)];
-        for (std::size_t i = 0; i < sizeof(U); ++i) {
-            bytes[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (sizeof(U) == 4) {
+                v = __builtin_bswap32(v);
+            } else {
+                v = __builtin_bswap64(v);
+            }
         }
-        out_.insert(out_.end(), bytes, bytes + sizeof(U));
+        const std::size_t at = out_.size();
+        out_.resize(at + sizeof(U));
+        std::memcpy(out_.data() + at, &v, sizeof(U));
     }
 
     std::vector<uint8_t>& out_;

@@ -13,6 +13,7 @@
 #include "network/records/common/UserDeletionData.hpp"
 #include "network/records/rpg/MoveData.hpp"
 #include "network/records/rpg/SkillRequestData.hpp"
+#include "network/Fixtures.hpp"
 
 using Zelk::Network::ByteConverter;
 using Zelk::Network::ByteReader;
@@ -96,15 +97,9 @@ struct MoveList {
 }  // namespace
 
 TEST(CodecWorkedSizes, SkillRequestBodyIs34BytesWithPresenceBytes) {
-    Rpg::Network::Data::SkillRequestData request;
-    request.skillTypeId = 7;
-    request.castParamData = std::make_shared<Rpg::Network::Data::CastParamData>();
-    request.skillRequestId = 1;
-
-    Bytes expected = {0x01, 0x00, 0x00, 0x00, 0x07, 0x01};
-    expected.insert(expected.end(), 20, 0x00);
-    for (uint8_t b : {0, 0, 0, 0, 0, 0, 0, 1}) expected.push_back(b);
-
+    const auto request = nettest::WorkedSkillRequest();
+    const Bytes expected = nettest::WorkedSkillRequestBytes();
+    ASSERT_EQ(expected.size(), 34u);
     EXPECT_EQ(ByteConverter::ToByteArray(request, false), expected);
     // Without the top presence byte the record is its fields alone.
     EXPECT_EQ(ByteConverter::ToByteArray(request, true), Bytes(expected.begin() + 1, expected.end()));
@@ -259,7 +254,7 @@ TEST_P(CodecBounds, FailsWithTheLastFieldAndNeverReadsPastTheBody) {
     const auto& c = GetParam();
     // A heap copy of exactly the body, so that a read past it is caught by the sanitizer build.
     auto heap = std::make_unique<uint8_t[]>(c.body.size() + 1);
-    std::memcpy(heap.get(), c.body.data(), c.body.size());
+    if (!c.body.empty()) std::memcpy(heap.get(), c.body.data(), c.body.size());
     ByteReader reader(std::span<const uint8_t>(heap.get(), c.body.size()));
     Quorlo::Network::Data::ChatData chat;
     try {

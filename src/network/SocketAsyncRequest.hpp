@@ -1,0 +1,30 @@
+#pragma once
+// One awaited request: the accepted answer codes and the source its task waits on.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Task.hpp"
+#include "network/RecordRegistry.hpp"
+
+namespace Zelk::Network {
+
+struct SocketAsyncRequest {
+    SocketAsyncRequest(engine::CompletionSource<AnswerRecord> source, int32_t requestCode,
+                       const std::vector<int32_t>& accepted)
+        : requestCode(requestCode), responseCodes(accepted), tcs(std::move(source)) {}
+
+    bool Accepts(int32_t code) const {
+        for (int32_t c : responseCodes) {
+            if (c == code) return true;
+        }
+        return false;
+    }
+
+    int32_t requestCode;                  // the code sent; matching does not use it
+    std::vector<int32_t> responseCodes;   // accepted answer codes, in the caller's order
+    engine::CompletionSource<AnswerRecord> tcs;
+    uint64_t timeoutId = 0;
+};
+
+}  // namespace Zelk::Network

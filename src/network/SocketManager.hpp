@@ -1,0 +1,258 @@
+#pragma once
+// The client's one TCP connection to a channel of the game server.
+//
+//   auto& socket = ...;                                   // one per process
+//   bool ok = co_await socket.Connect(channelId, host);   // main thread
+//   socket.Request(QuorloRequestCode::REQUEST_CODE_TELLTIME);
+//   socket.Request(RPGRequestCode::REQUEST_CODE_MOVE, {RequestObject(sector), RequestObject(step)});
+//   auto login = co_await socket.RequestAsync<Zelk::Network::Data::ZelkLoginData>(
+//       QuorloRequestCode::REQUEST_CODE_LOGIN, {10003});
+//   socket.Update();                                      // each frame: hands answers to the hubs
+//
+// Request frame: length (body + 4, OR 0x01000000 for a body of encoded objects),
+// code, body. Answer frame: length (body + 8), code, count, body.
+//
+// Requests that fail at once (no socket, a socket that is not connected, a value
+// the codec cannot write, the socket's own error) throw SocketError or
+// EncodeError to the caller; an awaited request fails its task with that error.
+// One receive thread per connection reads the answers, decodes them by the
+// answer-code map, completes the oldest waiter that accepts the code and queues
+// the hub notification for the main thread.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Task.hpp"
+#include "network/QuorloRequestCode.hpp"
+#include "network/RPGRequestCode.hpp"
+#include "network/RecordRegistry.hpp"
+#include "network/RequestObject.hpp"
+#include "network/SocketAsyncRequest.hpp"
+#include "network/SocketErrors.hpp"
+#include "network/SocketEvent.hpp"
+#include "network/TcpSegment.hpp"
+#include "network/TimeoutScheduler.hpp"
+#include "network/ZelkRequestCode.hpp"
+
+namespace Zelk::Network {
+
+template <class C>
+concept RequestCodeKind = std::is_same_v<C, QuorloRequestCode> || std::is_same_v<C, RPGRequestCode> ||
+                          std::is_same_v<C, ZelkRequestCode> || std::is_same_v<C, int32_t>;
+
+template <RequestCodeKind C>
+constexpr int32_t ToCode(C code) {
+    return static_cast<int32_t>(code);
+}
+
+// The outcome of a send, given to a caller's send callback.
+struct SendResult {
+    bool ok = true;
+    std::size_t bytesSent = 0;
+};
+
+}  // namespace Zelk::Network
+
+class SocketManager {
+public:
+    using SocketEvent = std::function<void()>;
+    using SendCallback = std::function<void(const Zelk::Network::SendResult&)>;
+    using AnswerRecord = Zelk::Network::AnswerRecord;
+    using RequestObject = Zelk::Network::RequestObject;
+
+    // Each awaited request fails this long after it was registered.
+    static constexpr int kRequestTimeoutMs = 10000;
+    // The largest answer body the receive loop accepts; a larger one ends the loop.
+    static constexpr int32_t kDefaultMaxBodySize = 16 * 1024 * 1024;
+
+    SocketManager();
+    ~SocketManager();
+    SocketManager(const SocketManager&) = delete;
+    SocketManager& operator=(const SocketManager&) = delete;
+
+    // Connection (main thread).
+    engine::Task<bool> Connect(int channelID, std::string host);
+    engine::Task<void> Disconnect();
+    Zelk::Network::SocketEventList OnSocketConnected;
+    Zelk::Network::SocketEventList OnSocketDisconnected;
+
+    // The socket of the current connection, -1 before the first Connect or once closed.
+    int SessionSocket() const;
+    const std::string& Host() const { return host_; }
+    int ChannelIndex() const { return channelIndex_; }
+    bool IsConnected() const { return connected; }
+
+    // Fire-and-forget requests.
+    template <Zelk::Network::RequestCodeKind C>
+    void Request(C code) {
+        SendNone(Zelk::Network::ToCode(code), {});
+    }
+    template <Zelk::Network::RequestCodeKind C>
+    void Request(C code, SendCallback callback) {
+        SendNone(Zelk::Network::ToCode(code), std::move(callback));
+    }
+    template <Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, ZelkRequestCode>)
+    void Request(C code, std::string_view data) {
+        SendBytes(Zelk::Network::ToCode(code), AsBytes(data), {});
+    }
+    // The texts joined with "\n" (a separator between each two, also around empty texts).
+    template <Zelk::Network::RequestCodeKind C>
+    void Request(C code, const std::vector<std::string>& body) {
+        const std::string joined = Join(body);
+        SendBytes(Zelk::Network::ToCode(code), AsBytes(joined), {});
+    }
+    template <Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, ZelkRequestCode>)
+    void Request(C code, std::span<const uint8_t> data) {
+        SendBytes(Zelk::Network::ToCode(code), data, {});
+    }
+    template <Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, ZelkRequestCode>)
+    void Request(C code, std::span<const uint8_t> data, SendCallback callback) {
+        SendBytes(Zelk::Network::ToCode(code), data, std::move(callback));
+    }
+    template <Zelk::Network::RequestCodeKind C>
+    void Request(C code, const std::vector<RequestObject>& data) {
+        RequestWithObjects(Zelk::Network::ToCode(code), data);
+    }
+    // The objects' encodings concatenated in order, sent with the element-list flag.
+    void RequestWithObjects(int32_t requestCode, const std::vector<RequestObject>& data);
+
+    // Joins login body lines: "\n" before each part once the text is not empty, so
+    // leading empty parts add no separator.
+    static std::string SetParameter(const std::vector<std::string>& body);
+
+    // Awaited requests: complete with the first answer whose code is accepted (as a T,
+    // or nullptr when the record is not a T), or fail after kRequestTimeoutMs.
+    template <class T, Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, int32_t>)
+    engine::Task<std::shared_ptr<T>> RequestAsync(C code, std::vector<int32_t> responseCodes) {
+        const int32_t c = Zelk::Network::ToCode(code);
+        return As<T>(AwaitRecord(c, std::move(responseCodes), [this, c] { SendNone(c, {}); }));
+    }
+    template <class T, Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, int32_t>)
+    engine::Task<std::shared_ptr<T>> RequestWithDataAsync(C code, std::string data, std::vector<int32_t> responseCodes) {
+        const int32_t c = Zelk::Network::ToCode(code);
+        std::vector<uint8_t> bytes(data.begin(), data.end());
+        return As<T>(AwaitRecord(c, std::move(responseCodes), [this, c, b = std::move(bytes)] { SendBytes(c, b, {}); }));
+    }
+    template <class T, Zelk::Network::RequestCodeKind C>
+    engine::Task<std::shared_ptr<T>> RequestWithDataAsync(C code, std::optional<std::vector<uint8_t>> data,
+                                                          std::vector<int32_t> responseCodes) {
+        const int32_t c = Zelk::Network::ToCode(code);
+        const bool present = data.has_value();
+        std::vector<uint8_t> bytes = present ? std::move(*data) : std::vector<uint8_t>();
+        return As<T>(AwaitRecord(c, std::move(responseCodes), [this, c, present, b = std::move(bytes)] {
+            if (present) {
+                SendBytes(c, b, {});
+            } else {
+                SendNone(c, {});
+            }
+        }));
+    }
+    // `data` alone as a one-object body with the element-list flag.
+    template <class T>
+    engine::Task<std::shared_ptr<T>> RequestWithDataAsync(int32_t code, std::optional<RequestObject> data,
+                                                          std::vector<int32_t> responseCodes) {
+        return As<T>(AwaitRecord(code, std::move(responseCodes), [this, code, d = std::move(data)] {
+            if (d) {
+                RequestWithObjects(code, {*d});
+            } else {
+                SendNone(code, {});
+            }
+        }));
+    }
+    // Note the order: accepted codes before the data.
+    template <class T, Zelk::Network::RequestCodeKind C>
+        requires(!std::is_same_v<C, ZelkRequestCode>)
+    engine::Task<std::shared_ptr<T>> RequestWithDataAsync(C code, std::vector<int32_t> responseCodes,
+                                                          std::optional<std::vector<RequestObject>> data) {
+        const int32_t c = Zelk::Network::ToCode(code);
+        return As<T>(AwaitRecord(c, std::move(responseCodes), [this, c, d = std::move(data)] {
+            if (d) {
+                RequestWithObjects(c, *d);
+            } else {
+                SendNone(c, {});
+            }
+        }));
+    }
+
+    // Completes at most one waiter (the oldest that accepts `code`) with the record.
+    void ProcessRequestQueue(int32_t code, const AnswerRecord& record);
+    std::size_t PendingRequestCount() const;
+
+    // Main-thread hand-over: runs the queued notifications in arrival order. An entry
+    // that throws ends this call (logged); the entries behind it run at the next call.
+    void Update();
+    std::size_t QueuedNotificationCount() const;
+
+    // Settings.
+    std::string customHost;
+    int customPort = 0;  // 0: the default port 1993, written back at the first Connect
+    std::atomic<bool> IsDebug{true};
+    std::vector<std::string> hosts;
+    int requestTimeoutMs = kRequestTimeoutMs;
+    int32_t maxBodySize = kDefaultMaxBodySize;
+
+    // Main thread only.
+    bool connected = false;
+    bool forceDisconnect = false;
+
+    void LogConsole(const std::string& message) const;
+
+private:
+    struct Connection;
+
+    static std::span<const uint8_t> AsBytes(std::string_view text) {
+        return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+    }
+    static std::string Join(const std::vector<std::string>& parts);
+
+    void SendNone(int32_t code, SendCallback callback);
+    void SendBytes(int32_t code, std::span<const uint8_t> data, SendCallback callback);
+    void SendFrame(int32_t code, std::span<const uint8_t> body, bool objects, const SendCallback& callback);
+
+    engine::Task<AnswerRecord> AwaitRecord(int32_t code, std::vector<int32_t> responseCodes, std::function<void()> send);
+    template <class T>
+    static engine::Task<std::shared_ptr<T>> As(engine::Task<AnswerRecord> pending) {
+        AnswerRecord record = co_await pending;
+        co_return Zelk::Network::AnswerAs<T>(record);
+    }
+    bool RemoveWaiter(const std::shared_ptr<Zelk::Network::SocketAsyncRequest>& waiter);
+
+    void StopConnection(const std::shared_ptr<Connection>& connection);
+    void ReceiveLoop(std::shared_ptr<Connection> connection);
+    void HandleEmptyBody(int32_t code);
+    void OnReceivedData(int32_t code, int32_t count, std::span<const uint8_t> body);
+    void RenderSafety(std::function<void()> action);
+
+    std::string host_;
+    int channelIndex_ = 0;
+    Zelk::Network::TcpSegment segment_;
+
+    mutable std::mutex connectionMutex_;
+    std::shared_ptr<Connection> connection_;
+    std::mutex sendMutex_;
+
+    mutable std::mutex queueMutex_;
+    std::deque<std::function<void()>> mainThreadQueue_;
+
+    mutable std::mutex requestListMutex_;
+    std::vector<std::shared_ptr<Zelk::Network::SocketAsyncRequest>> asyncRequestList_;
+
+    // Last: destroyed first, so no time-out runs against a half-destroyed manager.
+    Zelk::Network::TimeoutScheduler timeouts_;
+};
