@@ -2,8 +2,6 @@
 // copies, the "_Copy" duplicates, keys and display names.
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <limits>
 #include <memory>
@@ -13,6 +11,7 @@
 
 #include "TestSupport.hpp"
 #include "authoring/db/InstanceRow.hpp"
+#include "engine/Log.hpp"
 #include "authoring/db/EmptyData.hpp"
 #include "authoring/db/ShopItemMetaData.hpp"
 #include "authoring/db/ShopMetaData.hpp"
@@ -25,28 +24,14 @@ using namespace authoring_test;
 namespace M = ZelkEditor::Data::DBModels;
 namespace DB = ZelkEditor::Data::DB;
 
-// Routes the default logger into memory while alive.
-class LogLines {
-public:
-    LogLines() : previous_(spdlog::default_logger()), sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32)) {
-        sink_->set_pattern("%l|%v");
-        auto logger = std::make_shared<spdlog::logger>("rows-test", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
+// The log lines as "level|text".
+std::vector<std::string> Lines(const engine::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        lines.push_back((line.level == engine::LogLevel::Info ? "info|" : "other|") + line.text);
     }
-    ~LogLines() { spdlog::set_default_logger(previous_); }
-    std::vector<std::string> Lines() const {
-        auto lines = sink_->last_formatted();
-        for (auto& line : lines) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        }
-        return lines;
-    }
-
-private:
-    std::shared_ptr<spdlog::logger> previous_;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+    return lines;
+}
 
 using MapRow = DB::InstanceData<M::Map::Map>;
 using ValueRow = DB::InstanceData<M::RPGValue::RPGValue>;
@@ -86,7 +71,7 @@ TEST(InstanceRows, AfterDeserializeRebuildsTheInstanceOrReportsWhy) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        LogLines log;
+        engine::LogCapture log;
         ValueRow row;
         row.instance = New<M::RPGValue::Int>();
         row.instance.As<M::RPGValue::Int>()->value = 42;
@@ -96,11 +81,11 @@ TEST(InstanceRows, AfterDeserializeRebuildsTheInstanceOrReportsWhy) {
         if (r.ok) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(ToJson(row.instance).dump(), r.instance);
-            EXPECT_TRUE(log.Lines().empty());
+            EXPECT_TRUE(Lines(log).empty());
         } else {
             EXPECT_FALSE(message.empty());
             EXPECT_EQ(ToJson(row.instance).dump(), R"({"$type":"Int","value":42})");
-            EXPECT_EQ(log.Lines(), std::vector<std::string>{"info|Error  ID : -1 ErrorMessage : " + message});
+            EXPECT_EQ(Lines(log), std::vector<std::string>{"info|Error  ID : -1 ErrorMessage : " + message});
         }
     }
 }
@@ -120,9 +105,9 @@ TEST(InstanceRows, AFieldDeclaredWithAMemberClassRefusesAnotherMember) {
     row.id = 8;
     row.data = R"({"$type":"Long","value":5})";
     std::string message;
-    LogLines log;
+    engine::LogCapture log;
     EXPECT_FALSE(row.OnAfterDeserialize(message));
-    EXPECT_EQ(log.Lines().at(0), "info|Error  ID : 8 ErrorMessage : " + message);
+    EXPECT_EQ(Lines(log).at(0), "info|Error  ID : 8 ErrorMessage : " + message);
 }
 
 TEST(InstanceRows, ARowReadFromJsonGetsItsRecordBack) {

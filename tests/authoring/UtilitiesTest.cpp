@@ -79,19 +79,13 @@ TEST(DataExtension, ListHelpers) {
     DataExtension::InitializeWith(std::span<int>(array), 5);
     EXPECT_EQ(array[1], 5);
 
-    struct V3 {
-        float x, y, z;
-    };
-    struct V2 {
-        float x, y;
-    };
-    const V2 flat = DataExtension::ToVector2<V2>(V3{1, 2, 3});
-    EXPECT_EQ(flat.y, 2.0f);
+    EXPECT_EQ(DataExtension::ToVector2(engine::Vector3(1, 2, 3)), engine::Vector2(1, 2));
     struct IntVector {
         int x, y;
     };
     EXPECT_FLOAT_EQ(DataExtension::GetGradient(IntVector{0, 1}), static_cast<float>(M_PI / 2));
-    EXPECT_FLOAT_EQ(DataExtension::GetGradient(V3{-1, 0, 9}), static_cast<float>(M_PI));
+    EXPECT_FLOAT_EQ(DataExtension::GetGradient(engine::Vector3(-1, 0, 9)), static_cast<float>(M_PI));
+    EXPECT_FLOAT_EQ(DataExtension::GetGradient(engine::Vector2(1, 1)), static_cast<float>(M_PI / 4));
 }
 
 TEST(EnumFunc, TableNamesAndLabels) {

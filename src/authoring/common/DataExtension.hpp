@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.hpp"
+
 namespace ZelkEditor::Common::Extensions {
 
 class DataExtension {
@@ -52,13 +54,10 @@ public:
         return static_cast<int32_t>(static_cast<uint32_t>(seconds) * 1000000u);
     }
 
-    // (x, y) of a 3D vector, as the 2D vector type V2.
-    template <class V2, class V3>
-    static V2 ToVector2(const V3& v) {
-        return V2{v.x, v.y};
-    }
+    // (x, y) of a 3D vector.
+    static engine::Vector2 ToVector2(const engine::Vector3& v) { return {v.x, v.y}; }
 
-    // The direction of (x, y) in radians; z, if any, is ignored.
+    // The direction of (x, y) in radians, for a 2D or 3D vector of floats or integers (z ignored).
     template <class V>
     static float GetGradient(const V& v) {
         return static_cast<float>(std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)));
