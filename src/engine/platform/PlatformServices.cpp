@@ -1,5 +1,7 @@
 #include "engine/platform/PlatformServices.hpp"
 
+#include "engine/BuildSettings.hpp"
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,12 @@ void PlatformServices::Configure(const PlatformSettings& settings, bool desktopL
     Reset();
     Get().settings = settings;
     Get().desktopLinks = desktopLinks;
+}
+
+void PlatformServices::ConfigureFromBuildSettings(const std::vector<std::string>& args, bool desktopLinks) {
+    PlatformSettings settings(BuildSettings::Get("platform"));
+    settings.ApplyCommandLine(args);
+    Configure(settings, desktopLinks);
 }
 
 void PlatformServices::Reset() {

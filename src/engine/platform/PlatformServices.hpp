@@ -15,6 +15,8 @@
 #include "engine/platform/RemoteConfig.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
     // Replaces every service by its local form built from `settings`. With desktopLinks the
     // link opener starts the desktop's opener; otherwise it only logs and records links.
     static void Configure(const PlatformSettings& settings, bool desktopLinks = false);
+    // Configure() from the build settings' "platform" object with the command-line options laid
+    // over it (see PlatformSettings::ApplyCommandLine).
+    static void ConfigureFromBuildSettings(const std::vector<std::string>& args, bool desktopLinks = false);
     // Back to unconfigured (every service rebuilt from default settings on next use).
     static void Reset();
 

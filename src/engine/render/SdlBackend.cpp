@@ -1,5 +1,7 @@
 #include "engine/render/SdlBackend.hpp"
 
+#include "engine/sprites/RuntimeSprites.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -80,6 +82,15 @@ SDL_Texture* SdlSurface::Sprite(const std::string& path) {
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second;
     SDL_Texture* texture = nullptr;
+    if (RuntimeSprites::IsRuntimeKey(path)) {
+        // A picture made at run time: decoded from its bytes, not read from the resources.
+        if (auto bytes = RuntimeSprites::Bytes(path)) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            if (rw) texture = IMG_LoadTexture_RW(renderer_, rw, 1);
+        }
+        if (texture) sprites_[path] = texture;
+        return texture;
+    }
     for (const char* ext : {"", ".png", ".jpg"}) {
         std::string full = resourceRoot_ + "/" + path + ext;
         std::error_code ec;

@@ -72,6 +72,11 @@ Graphic* EventSystem::Raycast(float worldX, float worldY) {
     return top;
 }
 
+bool EventSystem::IsPointerOverGameObject() {
+    const auto& data = State().data;
+    return Raycast(data.position.x, data.position.y) != nullptr;
+}
+
 GameObject* EventSystem::CurrentSelected() { return State().selected.Get(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {

@@ -26,6 +26,9 @@ public:
     // The topmost raycast target at a point of UI world space (y up), or null.
     static Graphic* Raycast(float worldX, float worldY);
 
+    // Whether the pointer (a touch that has just begun included) is over a raycast target.
+    static bool IsPointerOverGameObject();
+
     static GameObject* CurrentSelected();
     static void SetSelectedGameObject(GameObject* object);
 

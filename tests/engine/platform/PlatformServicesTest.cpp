@@ -1,5 +1,7 @@
 #include "engine/platform/PlatformServices.hpp"
 
+#include "engine/BuildSettings.hpp"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -38,6 +40,14 @@ TEST_F(PlatformServicesTest, ServicesAreBuiltFromTheSettings) {
     auto* recorder = dynamic_cast<RecordingLinkOpener*>(&PlatformServices::LinkOpener());
     ASSERT_NE(recorder, nullptr) << "links are only recorded unless desktop links are asked for";
     EXPECT_EQ(recorder->Opened().size(), 1u);
+}
+
+TEST_F(PlatformServicesTest, BuildSettingsPlatformObjectThenTheCommandLine) {
+    BuildSettings::LoadJson({{"platform", {{"deviceId", "from-settings"}, {"packageId", "com.quorlo.settings"}}}});
+    PlatformServices::ConfigureFromBuildSettings({"--device-id=from-command-line"});
+    EXPECT_EQ(PlatformServices::DeviceInfo().UniqueDeviceId(), "from-command-line");
+    EXPECT_EQ(PlatformServices::DeviceInfo().PackageId(), "com.quorlo.settings");
+    BuildSettings::LoadJson(nlohmann::json::object());
 }
 
 TEST_F(PlatformServicesTest, TestsCanReplaceAService) {
