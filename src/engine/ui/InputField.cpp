@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace engine {
@@ -22,6 +23,15 @@ size_t InputField::CharacterCount(const std::string& utf8) {
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
+}
+
+void InputField::Awake() {
+    Selectable::Awake();
+    if (!caretRect) {
+        auto& caret = GameObject::Create("Caret", &gameObject()).AddComponent<RectTransform>();
+        caret.StretchToParent();
+        caretRect = &caret;
+    }
 }
 
 void InputField::OnEnable() {

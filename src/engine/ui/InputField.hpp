@@ -3,6 +3,7 @@
 // character limit (in characters, 0 = none). Losing the selection ends the edit (end-of-edit,
 // then deselect) before the touch that took it away is handled further; the return key ends
 // the edit and submits. The keyboard status event stands in for the phone's keyboard.
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIEvent.hpp"
@@ -17,6 +18,8 @@ public:
 
     Handle<Text> textComponent;
     Handle<Graphic> placeholder;
+    // The caret's rectangle, made under the field (stretched over it) when the field wakes.
+    Handle<RectTransform> caretRect;
     int characterLimit = 0;
 
     UIEvent<const std::string&> onValueChanged;
@@ -45,6 +48,7 @@ public:
     static size_t CharacterCount(const std::string& utf8);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:
