@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 
@@ -64,16 +65,18 @@ SdlSurface::~SdlSurface() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     for (auto& [path, texture] : sprites_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : texts_)
+        if (texture) SDL_DestroyTexture(texture);
 }
 
-TTF_Font* SdlSurface::Font(int size, bool bold) {
+TTF_Font* SdlSurface::Font(int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
-    auto key = std::make_pair(size, bold);
+    auto key = std::make_pair(size, (bold ? 1 : 0) | (italic ? 2 : 0));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), size);
     if (!font) spdlog::error("Font {} could not be opened: {}", fontPath_, TTF_GetError());
-    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font) TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     fonts_[key] = font;
     return font;
 }
@@ -135,7 +138,7 @@ void SdlSurface::DrawText(const TextDraw& text) {
     std::vector<Line> lines(1);
     int maxWidth = static_cast<int>(text.rect.w);
     for (const auto& run : text.runs) {
-        TTF_Font* font = Font(run.size > 0 ? run.size : text.fontSize, run.bold);
+        TTF_Font* font = Font(run.size > 0 ? run.size : text.fontSize, run.bold, run.italic);
         if (!font) return;
         size_t pos = 0;
         while (pos <= run.text.size()) {
@@ -170,24 +173,41 @@ void SdlSurface::DrawText(const TextDraw& text) {
         if (column == 1) x += (text.rect.w - line.width) / 2.0f;
         if (column == 2) x += text.rect.w - line.width;
         for (const auto& piece : line.pieces) {
-            TTF_Font* font = Font(piece.run->size > 0 ? piece.run->size : text.fontSize, piece.run->bold);
-            SDL_Color color{piece.run->color.R8(), piece.run->color.G8(), piece.run->color.B8(), 255};
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, piece.text.c_str(), color);
-            if (rendered) {
-                SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rendered);
-                if (texture) {
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureAlphaMod(texture, piece.run->color.A8());
-                    SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered->w, rendered->h};
-                    SDL_RenderCopy(renderer_, texture, nullptr, &dest);
-                    SDL_DestroyTexture(texture);
-                }
-                SDL_FreeSurface(rendered);
+            TTF_Font* font = Font(piece.run->size > 0 ? piece.run->size : text.fontSize, piece.run->bold, piece.run->italic);
+            SDL_Texture* texture = TextTexture(font, piece.text, piece.run->bold || piece.run->italic, piece.run->size > 0 ? piece.run->size : text.fontSize,
+                                               piece.run->color);
+            if (texture) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+                SDL_SetTextureAlphaMod(texture, piece.run->color.A8());
+                SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
+                SDL_RenderCopy(renderer_, texture, nullptr, &dest);
             }
             x += piece.width;
         }
         y += line.height;
     }
+}
+
+SDL_Texture* SdlSurface::TextTexture(TTF_Font* font, const std::string& text, bool bold, int size, const Rgba& color) {
+    std::string key = std::to_string(size) + (bold ? "s" : "r") + std::to_string(reinterpret_cast<std::uintptr_t>(font)) + std::to_string(color.R8()) + "," + std::to_string(color.G8()) + "," +
+                      std::to_string(color.B8()) + ":" + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return it->second;
+    if (texts_.size() > 1024) {
+        // Labels change; forget the whole cache rather than track use.
+        for (auto& [k, t] : texts_)
+            if (t) SDL_DestroyTexture(t);
+        texts_.clear();
+    }
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255})) {
+        texture = SDL_CreateTextureFromSurface(renderer_, rendered);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(rendered);
+    }
+    texts_[key] = texture;
+    return texture;
 }
 
 void SdlSurface::SetClip(const std::optional<RectF>& clip) {

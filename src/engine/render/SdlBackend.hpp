@@ -30,8 +30,10 @@ public:
     void BlurDrawn() override;
 
 private:
-    TTF_Font* Font(int size, bool bold);
+    TTF_Font* Font(int size, bool bold, bool italic);
     SDL_Texture* Sprite(const std::string& path);
+    // A piece of text rendered once and kept (keyed by font, size, colour and text).
+    SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, bool bold, int size, const Rgba& color);
 
     SDL_Renderer* renderer_;
     SDL_Texture* target_;
@@ -39,8 +41,9 @@ private:
     int height_;
     std::string fontPath_;
     std::string resourceRoot_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::string, SDL_Texture*> sprites_;
+    std::map<std::string, SDL_Texture*> texts_;
 };
 
 class SdlBackend final : public IBackend {
