@@ -23,6 +23,7 @@ struct Case {
     const char* key;
     Json (*writeDefault)();
     Json (*readAndWrite)(const Json&);
+    Json (*readAsFamilyAndWrite)(const Json&);
 };
 
 template <class T>
@@ -30,8 +31,18 @@ Json WriteDefault() {
     return Write(T{});
 }
 
+// A family class read through a field declared with its family's base.
+template <class T>
+Json ReadAsFamilyAndWrite(const Json& in) {
+    if constexpr (IsPolymorphicV<T>) {
+        return ReadAndWrite<typename T::FamilyBase>(in);
+    } else {
+        return ReadAndWrite<T>(in);
+    }
+}
+
 #define CASE(key, ...) \
-    Case { key, &WriteDefault<__VA_ARGS__>, &ReadAndWrite<__VA_ARGS__> }
+    Case { key, &WriteDefault<__VA_ARGS__>, &ReadAndWrite<__VA_ARGS__>, &ReadAsFamilyAndWrite<__VA_ARGS__> }
 
 const Case kCases[] = {
     CASE("RPGValue.RPGValue", M::RPGValue::RPGValue),
@@ -215,11 +226,12 @@ TEST(GoldenDefaults, EveryClassWritesItsDefaultsInFieldOrder) {
     }
 }
 
-TEST(GoldenDefaults, EveryGoldenReadsBackToTheSameText) {
+TEST(GoldenDefaults, EveryGoldenReadsBackToTheSameTextAlsoThroughItsFamilyBase) {
     const Json golden = LoadFixture("defaults.json");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(Text(c.readAndWrite(golden.at(c.key))), Text(golden.at(c.key)));
+        EXPECT_EQ(Text(c.readAsFamilyAndWrite(golden.at(c.key))), Text(golden.at(c.key)));
     }
 }
 

@@ -9,6 +9,7 @@ namespace ZelkEditor::Data::DBModels::AttackType {
 class AttackRangeType : public Serialization::FamilyRoot<AttackRangeType> {
 public:
     AUTHORING_FAMILY_BASE(AttackRangeType);
+
     Ref<PlayerMask> targetMask = New<PlayerMask>();
 
     static constexpr std::string_view TypeName = "AttackRangeType";

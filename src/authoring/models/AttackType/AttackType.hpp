@@ -11,6 +11,7 @@ namespace ZelkEditor::Data::DBModels::AttackType {
 class AttackType : public Serialization::FamilyRoot<AttackType> {
 public:
     AUTHORING_FAMILY_BASE(AttackType);
+
     List<String> hitResources{std::in_place};
     Ref<AttackRangeType> rangeType = New<Single>();
     List<Ref<SpecialEffectType>> specialEffectTypes{std::in_place};

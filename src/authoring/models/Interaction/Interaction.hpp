@@ -21,6 +21,7 @@ public:
 class Interaction : public Serialization::FamilyRoot<Interaction> {
 public:
     AUTHORING_FAMILY_BASE(Interaction);
+
     int32_t resultId = -1;
     int32_t elseResultId = -1;
     Ref<DBModels::Condition::Condition> condition{};

@@ -8,6 +8,7 @@ namespace ZelkEditor::Data::DBModels::ItemEffect {
 class ItemEffect : public Serialization::FamilyRoot<ItemEffect> {
 public:
     AUTHORING_FAMILY_BASE(ItemEffect);
+
     int32_t id = 0;
 
     static constexpr std::string_view TypeName = "ItemEffect";

@@ -9,6 +9,7 @@ namespace ZelkEditor::Data::DBModels::ItemReward {
 class ItemReward : public Serialization::FamilyRoot<ItemReward> {
 public:
     AUTHORING_FAMILY_BASE(ItemReward);
+
     float rate = 1;
 
     static constexpr std::string_view TypeName = "ItemReward";

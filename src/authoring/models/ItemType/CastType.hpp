@@ -9,6 +9,7 @@ namespace ZelkEditor::Data::DBModels::ItemType {
 class CastType : public Serialization::FamilyRoot<CastType> {
 public:
     AUTHORING_FAMILY_BASE(CastType);
+
     Ref<DBModels::AttackType::AttackTargetType> attackTargetType{};
     bool chase = true;
 

@@ -11,6 +11,7 @@ namespace ZelkEditor::Data::DBModels::ObjectType {
 class ObjectType : public Serialization::FamilyRoot<ObjectType> {
 public:
     AUTHORING_FAMILY_BASE(ObjectType);
+
     String nameTextId = "";
     String modelResource{};
     Ref<DBModels::CommonData::PlayerMessage> greetingMessage = New<DBModels::CommonData::PlayerMessage>();

@@ -9,6 +9,7 @@ namespace ZelkEditor::Data::DBModels::Quest {
 class RpgTrigger : public Serialization::FamilyRoot<RpgTrigger> {
 public:
     AUTHORING_FAMILY_BASE(RpgTrigger);
+
     Ref<DBModels::Condition::Condition> condition{};
 
     static constexpr std::string_view TypeName = "RpgTrigger";

@@ -11,6 +11,7 @@ namespace ZelkEditor::Data::DBModels::Spawner {
 class Spawner : public Serialization::FamilyRoot<Spawner> {
 public:
     AUTHORING_FAMILY_BASE(Spawner);
+
     int32_t id = 0;
     int32_t spawnCount = 1;
     Ref<DBModels::Target::Target> target = New<DBModels::Target::Target>();

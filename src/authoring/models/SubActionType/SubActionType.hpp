@@ -9,6 +9,7 @@ namespace ZelkEditor::Data::DBModels::SubActionType {
 class SubActionType : public Serialization::FamilyRoot<SubActionType> {
 public:
     AUTHORING_FAMILY_BASE(SubActionType);
+
     int32_t preDelayMillis = 0;
     int32_t postDelayMillis = 0;
 
