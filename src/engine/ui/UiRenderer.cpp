@@ -18,28 +18,31 @@ void UiRenderer::Draw(IDrawSurface& surface, const Rgba& clearColor) {
     bool blurred = false;
     float height = static_cast<float>(surface.Height());
     // The clip in force on the surface (none after Clear); changed only when an item needs another.
-    std::optional<WorldRect> current;
-    auto same = [](const std::optional<WorldRect>& a, const std::optional<WorldRect>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-    };
-    auto clipTo = [&](const std::optional<WorldRect>& clip) {
-        if (same(clip, current)) return;
-        surface.SetClip(clip ? std::optional<RectF>(ui::ToSurface(*clip, height)) : std::nullopt);
-        current = clip;
+    bool clipped = false;
+    WorldRect current;
+    auto clipTo = [&](const WorldRect* clip) {
+        if (!clip) {
+            if (clipped) surface.SetClip(std::nullopt);
+            clipped = false;
+            return;
+        }
+        if (clipped && clip->x == current.x && clip->y == current.y && clip->w == current.w && clip->h == current.h) return;
+        surface.SetClip(ui::ToSurface(*clip, height));
+        current = *clip;
+        clipped = true;
     };
     for (auto& layer : CollectDrawLayers()) {
         if (blur && !blurred && blur->overlayCanvas.Get() == layer.canvas) {
-            clipTo(std::nullopt);
+            clipTo(nullptr);
             surface.BlurDrawn();
             blurred = true;
         }
         for (auto& item : layer.items) {
-            clipTo(item.clip);
+            clipTo(item.clip ? &*item.clip : nullptr);
             item.graphic->Draw(surface, item.alpha);
         }
     }
-    clipTo(std::nullopt);
+    clipTo(nullptr);
     if (blur && !blurred) surface.BlurDrawn();
 }
 
