@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/camera/PerspectiveCamera.hpp"
 #include "engine/events/EventTrigger.hpp"
+#include "engine/ui/Image.hpp"
 #include "foundation/extension/UnityExtension.hpp"
 #include "foundation/extensions/EventSystemExtension.hpp"
 #include "foundation/extensions/GameObjectExtensions.hpp"
@@ -51,6 +52,28 @@ TEST_F(ObjectUtilitiesTest, SetActiveAllSwitchesEveryObject) {
     GameObjectExtensions::SetActiveAll(objects, true);
     EXPECT_TRUE(a.ActiveSelf());
     EXPECT_TRUE(b.ActiveSelf());
+}
+
+TEST_F(ObjectUtilitiesTest, FadeStartsAtFromAndEasesOutToTo) {
+    auto& image = engine::GameObject::Create("Cover").AddComponent<engine::Image>();
+    image.color = engine::Color(0.3f, 0.3f, 0.3f, 0.3f);
+    int completed = 0;
+    GameObjectExtensions::Fade(image, engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 1.0f, [&] { ++completed; });
+    EXPECT_EQ(image.color, engine::Color(0, 0, 0, 0));
+    engine::Engine::Tick(0.25);
+    engine::Engine::Tick(0.25);
+    // Out-cubic runs ahead of a straight line.
+    EXPECT_GT(image.color.a, 0.5f);
+    EXPECT_LT(image.color.a, 1.0f);
+    EXPECT_EQ(completed, 0);
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick(0.25);
+    EXPECT_EQ(image.color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(completed, 1);
+
+    // The returning form gives the running tween.
+    engine::Tween tween = GameObjectExtensions::Fade(image, engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1), 0.5f);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_EQ(image.color, engine::Color(1, 0, 0, 1));
 }
 
 static_assert(std::is_base_of_v<engine::StateMachineBehaviour, Zelk::test>);

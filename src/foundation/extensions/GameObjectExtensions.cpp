@@ -6,6 +6,7 @@
 #include "engine/http/WebRequest.hpp"
 #include "engine/sprites/RuntimeSprites.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/UiTweens.hpp"
 
 namespace Quorlo::Common::Extensions {
 
@@ -15,6 +16,20 @@ void GameObjectExtensions::SetActiveAll(std::span<engine::GameObject* const> obj
             object->SetActive(isActive);
         }
     }
+}
+
+engine::Tween GameObjectExtensions::Fade(engine::Graphic& image, engine::Color from, engine::Color to, float duration) {
+    image.color = from;
+    return engine::ColorTo(image, to, duration).SetEase(engine::Ease::OutCubic);
+}
+
+void GameObjectExtensions::Fade(engine::Graphic& image, engine::Color from, engine::Color to, float duration,
+                                std::function<void()> onComplete) {
+    engine::Tween tween = Fade(image, from, to, duration);
+    if (onComplete) {
+        tween.OnComplete(std::move(onComplete));
+    }
+    tween.Play();
 }
 
 void GameObjectExtensions::DownloadImage(engine::Image& image, const std::string& uri) {

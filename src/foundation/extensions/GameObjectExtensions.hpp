@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
+#include "engine/Tween.hpp"
 #include "foundation/extensions/IntRange.hpp"
 
 namespace engine {
@@ -34,6 +35,13 @@ struct GameObjectExtensions {
     static T& GetOrAddComponent(engine::Component& component) {
         return GetOrAddComponent<T>(component.gameObject());
     }
+
+    // Sets the image's colour to `from`, then tweens it to `to` over `duration` seconds
+    // with the out-cubic ease. Works on every drawn UI element (plain and raw images).
+    static engine::Tween Fade(engine::Graphic& image, engine::Color from, engine::Color to, float duration);
+    // The same, calling `onComplete` (when given) at the end.
+    static void Fade(engine::Graphic& image, engine::Color from, engine::Color to, float duration,
+                     std::function<void()> onComplete);
 
     // Starts a download of the picture at `uri` (certificate checks on); when it arrives,
     // the image shows a sprite of the whole texture (pivot at the centre, 100 pixels per
