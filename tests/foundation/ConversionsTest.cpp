@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/BuildSettings.hpp"
 #include "foundation/Const.hpp"
 #include "foundation/EquipmentData.hpp"
 #include "foundation/IntegerExtension.hpp"
@@ -121,6 +122,24 @@ TEST(ConversionsTest, EquipmentSlotsMapByNameBothWays) {
     EXPECT_EQ(static_cast<int>(EquipmentData::ChangeClientEquipmentType(31000)), 31000);
     EXPECT_EQ(static_cast<int>(EquipmentData::ChangeServerEquipmentType(8)), 8);
     EXPECT_EQ(EquipmentData::ChangeServerEquipmentType(29999), ServerEquipmentType::Dog);
+}
+
+TEST(ConversionsTest, ChannelListAddressComesFromTheBuildsHost) {
+    using Quorlo::Common::Const;
+    const nlohmann::json saved = engine::BuildSettings::Json();
+    const struct { const char* host; const char* url; } cases[] = {
+        {"https://web.example", "https://web.example/html/zelk.php"},
+        {"web.example", "https://web.example/html/zelk.php"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/html/zelk.php"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        engine::BuildSettings::LoadJson({{std::string(Const::ChannelStateHostSetting), c.host}});
+        EXPECT_EQ(Const::ChannelStateWebURL(), c.url) << c.host;
+    }
+    engine::BuildSettings::LoadJson(nlohmann::json::object());
+    EXPECT_EQ(Const::ChannelStateWebURL(), "");
+    engine::BuildSettings::LoadJson(saved.is_object() ? saved : nlohmann::json::object());
 }
 
 TEST(ConversionsTest, OnlyTheThreeWeaponCodesAreWeapons) {
