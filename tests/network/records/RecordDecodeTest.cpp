@@ -13,34 +13,34 @@
 #include "network/records/rpg/SkillRequestData.hpp"
 #include "network/records/zelk/ZelkLoginData.hpp"
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
-#include "network/records/WireBytes.hpp"
+#include "peer/PeerWriter.hpp"
 
 using namespace Rpg::Network::Data;
 using namespace Zelk::Network::Data;
-using RecordFixtures::WireBytes;
+using WireBytes = Zelk::Peer::PeerWriter;
 using Zelk::Network::ByteConverter;
 
 namespace {
 
 // An item as it travels inside another record: ItemData fields, then the Zelk layer.
 void AppendItem(WireBytes& w, int64_t itemId, int32_t slotId, int32_t itemTypeId, int32_t level) {
-    w.I64(itemId).I32(slotId).I32(77).I32(itemTypeId).I32(1);
-    w.I32(1).I32(3).I32(15);          // properties {3: 15}
-    w.I32(2).I32(7).I32(3).I32(9).I32(2);  // materials {7: 3, 9: 2}
-    w.I32(0);                         // skills {}
-    w.I32(2).I32(level).I32(10).I32(0).I32(100).I32(5).I32(20);  // grade .. maxMp
-    w.U8(1);                          // isPreserve
+    w.Int64(itemId).Int32(slotId).Int32(77).Int32(itemTypeId).Int32(1);
+    w.Int32(1).Int32(3).Int32(15);          // properties {3: 15}
+    w.Int32(2).Int32(7).Int32(3).Int32(9).Int32(2);  // materials {7: 3, 9: 2}
+    w.Int32(0);                         // skills {}
+    w.Int32(2).Int32(level).Int32(10).Int32(0).Int32(100).Int32(5).Int32(20);  // grade .. maxMp
+    w.Byte(1);                          // isPreserve
 }
 
 }  // namespace
 
 TEST(RecordDecode, IADialogDataStartsWithTargetTypeAndHoldsMessagesWithoutPresenceBytes) {
     WireBytes w;
-    w.U8(2).I32(4001).I64(900000000001LL).I64(42);
-    w.I32(2);
-    w.Text("hello").I32(4001).I32(1).I32(1).I32(6);
-    w.Text("bye").I32(0).I32(0).I32(2).I32(0);
-    w.U8(1).I32(17).U8(0);
+    w.Byte(2).Int32(4001).Int64(900000000001LL).Int64(42);
+    w.Int32(2);
+    w.Text("hello").Int32(4001).Int32(1).Int32(1).Int32(6);
+    w.Text("bye").Int32(0).Int32(0).Int32(2).Int32(0);
+    w.Byte(1).Int32(17).Byte(0);
 
     const auto dialog = ByteConverter::GetObject<IADialogData>(w.Bytes());
     EXPECT_EQ(dialog.targetType, 2);
@@ -63,7 +63,7 @@ TEST(RecordDecode, IADialogDataStartsWithTargetTypeAndHoldsMessagesWithoutPresen
 
 TEST(RecordDecode, LevelUpDataWithAndWithoutItsGauge) {
     WireBytes present;
-    present.I32(5).U8(1).I32(4).I32(100).I32(150).I32(300).I32(2).I32(31000).I32(1).I32(31001).I32(2);
+    present.Int32(5).Byte(1).Int32(4).Int32(100).Int32(150).Int32(300).Int32(2).Int32(31000).Int32(1).Int32(31001).Int32(2);
     const auto withGauge = ByteConverter::GetObject<LevelUpData>(present.Bytes());
     EXPECT_EQ(withGauge.gameIndex, 5);
     ASSERT_NE(withGauge.expGuageData, nullptr);
@@ -77,7 +77,7 @@ TEST(RecordDecode, LevelUpDataWithAndWithoutItsGauge) {
 
     // Presence byte 00: the gauge is missing and the next bytes are the map's count.
     WireBytes absent;
-    absent.I32(5).U8(0).I32(1).I32(31002).I32(3);
+    absent.Int32(5).Byte(0).Int32(1).Int32(31002).Int32(3);
     const auto withoutGauge = ByteConverter::GetObject<LevelUpData>(absent.Bytes());
     EXPECT_EQ(withoutGauge.expGuageData, nullptr);
     ASSERT_EQ(withoutGauge.statDeltaMap.size(), 1u);
@@ -87,22 +87,22 @@ TEST(RecordDecode, LevelUpDataWithAndWithoutItsGauge) {
 TEST(RecordDecode, ZelkLoginDataBeginsWithTheLoginFieldsAndCarriesEveryLayer) {
     WireBytes w;
     // LoginData
-    w.I32(1234).Text("dog").I32(5000).I32(12).I64(-1).I32(50).Text("hi").U8(0);
+    w.Int32(1234).Text("dog").Int32(5000).Int32(12).Int64(-1).Int32(50).Text("hi").Byte(0);
     // RPGLoginData scalars
-    w.I32(3).I32(400).I32(300).I32(600).I32(90).I32(100).I32(20).I32(30).I32(0);
+    w.Int32(3).Int32(400).Int32(300).Int32(600).Int32(90).Int32(100).Int32(20).Int32(30).Int32(0);
     // inventory {1 (EQUIPMENT): {items {0: item}, maxSlotCount 40}}
-    w.I32(1).I32(1).I32(1).I32(0);
+    w.Int32(1).Int32(1).Int32(1).Int32(0);
     AppendItem(w, 555, 0, 2001, 2);
-    w.I32(40);
+    w.Int32(40);
     // itemEquipments {30000: item}
-    w.I32(1).I32(30000);
+    w.Int32(1).Int32(30000);
     AppendItem(w, 556, 1, 2002, 1);
-    w.I32(2).I32(1).I32(2);           // visitMapIds
-    w.I32(1).I32(1001);               // startedQuestIds
-    w.I32(3).I32(31000).I32(4).I32(31001).I32(2).I32(31006).I32(9);  // baseStatMap
-    w.I32(1).I32(1).I32(250);         // currentStatMap {MAX_HP: 250}
+    w.Int32(2).Int32(1).Int32(2);           // visitMapIds
+    w.Int32(1).Int32(1001);               // startedQuestIds
+    w.Int32(3).Int32(31000).Int32(4).Int32(31001).Int32(2).Int32(31006).Int32(9);  // baseStatMap
+    w.Int32(1).Int32(1).Int32(250);         // currentStatMap {MAX_HP: 250}
     // ZelkLoginData
-    w.I32(2).I32(11).I32(12).I32(0).I32(70).I32(100);
+    w.Int32(2).Int32(11).Int32(12).Int32(0).Int32(70).Int32(100);
 
     const auto login = ByteConverter::GetObject<ZelkLoginData>(w.Bytes());
     EXPECT_EQ(login.id, 1234);
@@ -145,26 +145,26 @@ TEST(RecordDecode, ZelkLoginDataBeginsWithTheLoginFieldsAndCarriesEveryLayer) {
 TEST(RecordDecode, ZelkRoomDetailDataCarriesMembersPortalsAndTheme) {
     WireBytes w;
     // RoomDetailData: one user
-    w.I32(1);
-    w.I32(1234).I32(3).Text("dog");                     // id, gameIndex, name
-    w.I32(90).I32(100).I32(3);                          // hp, maxHp, level
-    w.I32(0);                                           // itemEquipments {}
-    w.U8(1).I32(3).I32(10000).I32(-20000).I32(0).I32(0);  // move
-    w.I32(1);                                           // size
-    w.U8(1).I32(3).I32(1).I32(1).I32(4);                // customize {gameIndex 3, {1: 4}}
-    w.I32(2);                                           // equipWeaponIndex
-    w.Text("room").I32(9).I32(3).I32(3).I32(0).I32(4);  // roomName .. maxUser
+    w.Int32(1);
+    w.Int32(1234).Int32(3).Text("dog");                     // id, gameIndex, name
+    w.Int32(90).Int32(100).Int32(3);                          // hp, maxHp, level
+    w.Int32(0);                                           // itemEquipments {}
+    w.Byte(1).Int32(3).Int32(10000).Int32(-20000).Int32(0).Int32(0);  // move
+    w.Int32(1);                                           // size
+    w.Byte(1).Int32(3).Int32(1).Int32(1).Int32(4);                // customize {gameIndex 3, {1: 4}}
+    w.Int32(2);                                           // equipWeaponIndex
+    w.Text("room").Int32(9).Int32(3).Int32(3).Int32(0).Int32(4);  // roomName .. maxUser
     // RPGRoomDetailData
-    w.I32(101);                                         // mapId
-    w.I32(1);                                           // monsterList
-    w.I32(0).I32(7).I64(88).I32(3001).I32(1).I32(50).I32(50).I32(2);
-    w.U8(0).I32(2);                                     // move missing, size
-    w.I32(0).I32(0).I32(0);                             // objectList, itemList, attackList
-    w.I32(1).I32(5).U8(1).I32(0).I32(0).I32(10000).I32(10000);  // interactiveAreas
-    w.I32(1).I32(2).U8(1).I32(10000).I32(0).I32(29999).I32(0).I32(4);  // portals
-    w.I32(300000).I32(159999);                          // width, height
+    w.Int32(101);                                         // mapId
+    w.Int32(1);                                           // monsterList
+    w.Int32(0).Int32(7).Int64(88).Int32(3001).Int32(1).Int32(50).Int32(50).Int32(2);
+    w.Byte(0).Int32(2);                                     // move missing, size
+    w.Int32(0).Int32(0).Int32(0);                             // objectList, itemList, attackList
+    w.Int32(1).Int32(5).Byte(1).Int32(0).Int32(0).Int32(10000).Int32(10000);  // interactiveAreas
+    w.Int32(1).Int32(2).Byte(1).Int32(10000).Int32(0).Int32(29999).Int32(0).Int32(4);  // portals
+    w.Int32(300000).Int32(159999);                          // width, height
     // ZelkRoomDetailData
-    w.I32(7).I32(2).Text("Old Town").Text("map_07");
+    w.Int32(7).Int32(2).Text("Old Town").Text("map_07");
 
     const auto room = ByteConverter::GetObject<ZelkRoomDetailData>(w.Bytes());
     ASSERT_EQ(room.userList.size(), 1u);
@@ -200,11 +200,11 @@ TEST(RecordDecode, ZelkRoomDetailDataCarriesMembersPortalsAndTheme) {
 
 TEST(RecordDecode, ShopItemMapIsKeyedByCategoryInWireOrder) {
     WireBytes w;
-    w.U8(1).I32(9).I64(1).I64(2);  // IAData
-    w.I32(31);                     // shopId
-    w.I32(2);
-    w.I32(1).I32(1).I32(0).I32(2001).I32(1).I32(300).I32(1).I32(30003).I32(5);
-    w.I32(0).I32(0);
+    w.Byte(1).Int32(9).Int64(1).Int64(2);  // IAData
+    w.Int32(31);                     // shopId
+    w.Int32(2);
+    w.Int32(1).Int32(1).Int32(0).Int32(2001).Int32(1).Int32(300).Int32(1).Int32(30003).Int32(5);
+    w.Int32(0).Int32(0);
     const auto shop = ByteConverter::GetObject<IAShopData>(w.Bytes());
     ASSERT_EQ(shop.itemMap.size(), 2u);
     EXPECT_EQ(shop.itemMap.begin()->first, ItemCategory::EQUIPMENT);
@@ -218,7 +218,7 @@ TEST(RecordDecode, ShopItemMapIsKeyedByCategoryInWireOrder) {
 
 TEST(RecordDecode, PartyMemberKeepsItsSlotNumberZeroUntilTheModelSetsIt) {
     WireBytes w;
-    w.I32(8).Text("cat").I32(4).I32(0).Text("").I32(101).I32(3).I32(0).U8(1).I64(1700000000000LL);
+    w.Int32(8).Text("cat").Int32(4).Int32(0).Text("").Int32(101).Int32(3).Int32(0).Byte(1).Int64(1700000000000LL);
     const auto member = ByteConverter::GetObject<PartyMemberData>(w.Bytes());
     EXPECT_EQ(member.nickname, "cat");
     EXPECT_TRUE(member.isLogin);
@@ -233,7 +233,7 @@ TEST(RecordEncode, RequestBodiesHaveTheirFixedSizes) {
     skill.skillRequestId = 1;
     const auto skillBytes = ByteConverter::ToByteArray(skill);
     WireBytes expectedSkill;
-    expectedSkill.U8(1).I32(5).U8(1).I32(0).I32(0).I32(0).I32(0).I32(0).I64(1);
+    expectedSkill.Byte(1).Int32(5).Byte(1).Int32(0).Int32(0).Int32(0).Int32(0).Int32(0).Int64(1);
     EXPECT_EQ(skillBytes.size(), 34u);
     EXPECT_EQ(skillBytes, expectedSkill.Bytes());
 
@@ -242,9 +242,9 @@ TEST(RecordEncode, RequestBodiesHaveTheirFixedSizes) {
     choose.interactionId = 42;
     choose.optionId = 3;
     WireBytes expectedChoose;
-    expectedChoose.U8(1).I64(900000000001LL).I64(42).I32(3);
+    expectedChoose.Byte(1).Int64(900000000001LL).Int64(42).Int32(3);
     EXPECT_EQ(ByteConverter::ToByteArray(choose), expectedChoose.Bytes());
-    EXPECT_EQ(expectedChoose.Size(), 21u);
+    EXPECT_EQ(expectedChoose.Bytes().size(), 21u);
 
     MoveData move;
     move.playerIndex = 3;
@@ -253,7 +253,7 @@ TEST(RecordEncode, RequestBodiesHaveTheirFixedSizes) {
     move.moveX = 1;
     move.moveZ = -1;
     WireBytes expectedMove;
-    expectedMove.I32(3).I32(10000).I32(-20000).I32(1).I32(-1);
+    expectedMove.Int32(3).Int32(10000).Int32(-20000).Int32(1).Int32(-1);
     EXPECT_EQ(ByteConverter::ToByteArray(move, true), expectedMove.Bytes());
     EXPECT_EQ(ByteConverter::GetObject<MoveData>(expectedMove.Bytes()).baseZ, -20000);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/common/RoomMemberData.hpp"
 #include "network/records/rpg/MoveData.hpp"
@@ -26,6 +27,14 @@ struct AttackRoomMemberData : Quorlo::Network::Data::RoomMemberData {
                                Field("attackTypeId", &AttackRoomMemberData::attackTypeId),
                                Field("moveData", &AttackRoomMemberData::moveData),
                                Field("angleDegree", &AttackRoomMemberData::angleDegree));
+    }
+
+    // The move record's vectors in world units (nothing moves without a move record).
+    engine::Vector3 BaseVector() const {
+        return moveData ? engine::Vector3{moveData->baseX / 10000.0f, moveData->baseZ / 10000.0f, 0.0f} : engine::Vector3{};
+    }
+    engine::Vector3 MoveVector() const {
+        return moveData ? engine::Vector3{moveData->moveX / 10000.0f, moveData->moveZ / 10000.0f, 0.0f} : engine::Vector3{};
     }
 };
 

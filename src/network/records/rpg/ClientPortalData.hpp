@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/rpg/AreaData.hpp"
 
@@ -20,6 +21,13 @@ struct ClientPortalData {
     static constexpr auto Fields() {
         return std::make_tuple(Field("portalLevel", &ClientPortalData::portalLevel),
                                Field("area", &ClientPortalData::area));
+    }
+
+    // The centre of the area in whole world units, each coordinate truncated toward zero.
+    engine::Vector3 Position() const {
+        if (!area) return {};
+        return {static_cast<float>((area->startX + area->endX) / 20000), static_cast<float>((area->startY + area->endY) / 20000),
+                0.0f};
     }
 };
 

@@ -2,8 +2,10 @@
 // Answer record: R 100028 ENTER_ITEM.
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/common/RoomMemberData.hpp"
 
@@ -34,6 +36,8 @@ struct ItemRoomMemberData : Quorlo::Network::Data::RoomMemberData {
                                Field("grade", &ItemRoomMemberData::grade));
     }
 
+    // (x, z, 0) in server units; the caller converts.
+    engine::Vector3 Position() const { return {static_cast<float>(x), static_cast<float>(z), 0.0f}; }
     // The meta-data record of itemTypeId, or nothing when the table lacks it.
     std::shared_ptr<Zelk::Network::MetaData::ItemType> ItemType() const;
 };

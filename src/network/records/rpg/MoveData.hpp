@@ -1,9 +1,10 @@
 #pragma once
-// Answer record: R 100025 MOVE (list).
+// Answer record: R 100025 MOVE (list). Positions and velocities in server units.
 
 #include <cstdint>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/common/ResponseData.hpp"
 
@@ -27,6 +28,10 @@ struct MoveData : ::ResponseData {
                                Field("moveX", &MoveData::moveX),
                                Field("moveZ", &MoveData::moveZ));
     }
+
+    // (baseX, baseZ, 0) and (moveX, moveZ, 0), in server units.
+    engine::Vector3 BaseVector() const { return {static_cast<float>(baseX), static_cast<float>(baseZ), 0.0f}; }
+    engine::Vector3 MoveVector() const { return {static_cast<float>(moveX), static_cast<float>(moveZ), 0.0f}; }
 };
 
 }  // namespace Rpg::Network::Data

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/common/RoomMemberData.hpp"
 
@@ -38,6 +39,9 @@ struct ObjectRoomMemberData : Quorlo::Network::Data::RoomMemberData {
                                Field("angleDegree", &ObjectRoomMemberData::angleDegree),
                                Field("size", &ObjectRoomMemberData::size));
     }
+
+    // The object's position in world units.
+    engine::Vector3 Position() const { return {x / 10000.0f, z / 10000.0f, 0.0f}; }
 };
 
 }  // namespace Rpg::Network::Data

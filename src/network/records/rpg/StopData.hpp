@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/Math.hpp"
 #include "network/codec/Fields.hpp"
 #include "network/records/common/ResponseData.hpp"
 
@@ -23,6 +24,9 @@ struct StopData : ::ResponseData {
                                Field("baseX", &StopData::baseX),
                                Field("baseZ", &StopData::baseZ));
     }
+
+    // The stop position in world units.
+    engine::Vector3 BaseVector() const { return {baseX / 10000.0f, baseZ / 10000.0f, 0.0f}; }
 };
 
 }  // namespace Rpg::Network::Data

@@ -2,6 +2,7 @@
 // Answer record: Q 30 OBTAIN_ITEM (list), R 100013 INVENTORY_UPDATE_ITEM (list).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
 

@@ -37,7 +37,7 @@ struct ZelkLoginData : Rpg::Network::Data::RPGLoginData {
     // The next skill request id: 1 for the first call on a new login record.
     int64_t generateSkillRequestId() { return ++skillActionId; }
     // The item in the slot of the current weapon page, or nothing when that slot is empty.
-    std::shared_ptr<ZelkItemData> EquippedWeapon() const;
+    const ZelkItemData* EquippedWeapon() const;
 };
 
 }  // namespace Zelk::Network::Data

@@ -1,0 +1,36 @@
+#pragma once
+// A request whose body is a multipart form of sections.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "network/http/IRequest.hpp"
+#include "network/http/WebRequest.hpp"
+
+namespace Quorlo::Network {
+
+struct MultipartFormSection {
+    std::string name;
+    std::string data;
+    std::string fileName;     // empty for a plain field
+    std::string contentType;  // empty for none
+};
+
+class MultipartRequest : public IRequest {
+public:
+    // Adds a file section `name` holding the image (RGBA rows, 4 bytes a pixel, top row
+    // first) as PNG, with the file name "<name>.png" and the content type "image/png".
+    void AddImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba);
+
+    // With at least one section: the sections under a generated boundary become the raw
+    // body, of content type "multipart/form-data; boundary=<boundary>". Otherwise nothing.
+    virtual void PreSend(WebRequest& request) const;
+
+    // The sections and the closing delimiter under `boundary`.
+    std::string Serialize(const std::string& boundary) const;
+
+    std::vector<MultipartFormSection> multiparts;
+};
+
+}  // namespace Quorlo::Network
