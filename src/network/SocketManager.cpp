@@ -15,6 +15,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/BuildSettings.hpp"
 #include "engine/Log.hpp"
 #include "network/BufferPool.hpp"
 #include "network/PacketUtility.hpp"
@@ -125,7 +126,19 @@ std::string WithoutBackslashes(std::string text) {
 
 }  // namespace
 
-SocketManager::SocketManager() = default;
+SocketManager::SocketManager() {
+    const auto listed = engine::BuildSettings::Get("developerServerHosts");
+    if (listed.is_array()) {
+        for (const auto& entry : listed) {
+            if (entry.is_string()) hosts.push_back(entry.get<std::string>());
+        }
+    }
+}
+
+void SocketManager::OnDestroy() {
+    Singleton<SocketManager>::OnDestroy();
+    if (connected) engine::FireAndForget(Disconnect(), "SocketManager disconnect on destroy");
+}
 
 SocketManager::~SocketManager() {
     std::shared_ptr<Connection> connection;

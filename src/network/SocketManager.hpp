@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/Task.hpp"
+#include "foundation/util/Singleton.hpp"
 #include "network/QuorloRequestCode.hpp"
 #include "network/RPGRequestCode.hpp"
 #include "network/RecordRegistry.hpp"
@@ -64,7 +65,9 @@ struct SendResult {
 
 }  // namespace Zelk::Network
 
-class SocketManager {
+// A scene component reached through its singleton; its object must survive scene loads
+// (the scene set-up marks it so). Destroyed while connected, it starts a Disconnect.
+class SocketManager : public Zelk::Common::Util::Singleton<SocketManager> {
 public:
     using SocketEvent = std::function<void()>;
     using SendCallback = std::function<void(const Zelk::Network::SendResult&)>;
@@ -77,7 +80,7 @@ public:
     static constexpr int32_t kDefaultMaxBodySize = 16 * 1024 * 1024;
 
     SocketManager();
-    ~SocketManager();
+    ~SocketManager() override;
     SocketManager(const SocketManager&) = delete;
     SocketManager& operator=(const SocketManager&) = delete;
 
@@ -196,14 +199,17 @@ public:
 
     // Main-thread hand-over: runs the queued notifications in arrival order. An entry
     // that throws ends this call (logged); the entries behind it run at the next call.
-    void Update();
+    void Update() override;
     std::size_t QueuedNotificationCount() const;
+
+    // The singleton base's hook first, then a Disconnect when connected (not awaited).
+    void OnDestroy() override;
 
     // Settings.
     std::string customHost;
     int customPort = 0;  // 0: the default port 1993, written back at the first Connect
     std::atomic<bool> IsDebug{true};
-    std::vector<std::string> hosts;
+    std::vector<std::string> hosts;  // developer server list, from the build setting "developerServerHosts"
     int requestTimeoutMs = kRequestTimeoutMs;
     int32_t maxBodySize = kDefaultMaxBodySize;
 
@@ -226,10 +232,20 @@ private:
     void SendFrame(int32_t code, std::span<const uint8_t> body, bool objects, const SendCallback& callback);
 
     engine::Task<AnswerRecord> AwaitRecord(int32_t code, std::vector<int32_t> responseCodes, std::function<void()> send);
+    // The answer taken as a T once it is in (on the main thread); a failure passes on.
     template <class T>
     static engine::Task<std::shared_ptr<T>> As(engine::Task<AnswerRecord> pending) {
-        AnswerRecord record = co_await pending;
-        co_return Zelk::Network::AnswerAs<T>(record);
+        engine::CompletionSource<std::shared_ptr<T>> typed;
+        pending.ContinueWith([pending, typed]() mutable {
+            if (pending.IsCompletedSuccessfully()) {
+                typed.TrySetResult(Zelk::Network::AnswerAs<T>(pending.Result()));
+            } else if (pending.IsCanceled()) {
+                typed.TrySetCanceled();
+            } else {
+                typed.TrySetException(pending.Exception());
+            }
+        });
+        return typed.GetTask();
     }
     bool RemoveWaiter(const std::shared_ptr<Zelk::Network::SocketAsyncRequest>& waiter);
 
