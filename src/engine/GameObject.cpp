@@ -108,6 +108,7 @@ bool GameObject::SetParent(GameObject* parent) {
     for (GameObject* p = parent; p != nullptr; p = p->parent_) {
         if (p == this) return false;
     }
+    if (parent == parent_) return true;  // same parent: the sibling order stays
     auto& world = detail::World::Get();
     auto owned = world.Detach(*this);
     parent_ = parent;

@@ -41,8 +41,9 @@ public:
 
     // --- hierarchy -------------------------------------------------------------------------
     GameObject* Parent() const { return parent_; }
-    // Moves the object under `parent` (null: to the root) as its last child. Refused (false)
-    // when `parent` is the object itself or one of its descendants.
+    // Moves the object under `parent` (null: to the root) as its last child; under the parent
+    // it already has, nothing changes (SetAsLastSibling moves it). Refused (false) when `parent`
+    // is the object itself or one of its descendants.
     bool SetParent(GameObject* parent);
     std::size_t ChildCount() const { return children_.size(); }
     // The child at `index`, or null when out of range.

@@ -227,6 +227,8 @@ TEST_F(GameObjectTest, ChildrenKeepTheirOrderAndAMovedChildBecomesTheLast) {
     EXPECT_EQ(root.Find("b/FootPivot"), &pivot);
     EXPECT_EQ(root.Find("b/none"), nullptr);
 
+    EXPECT_TRUE(a.SetParent(&root));
+    EXPECT_EQ(a.SiblingIndex(), 0u) << "the same parent keeps the order";
     a.SetAsLastSibling();
     EXPECT_EQ(root.Children(), (std::vector<GameObject*>{&b, &c, &a}));
     EXPECT_EQ(a.SiblingIndex(), 2u);
