@@ -18,7 +18,7 @@ struct LocalDataVersionSet {
     std::vector<LocalDataInfo> localDataVersionSet;
 
     // Reads {"localDataVersionSet": [{"version", "localDataName"}, ...]}.
-    static LocalDataVersionSet FromJson(const nlohmann::json& json);
+    static LocalDataVersionSet FromJson(const nlohmann::ordered_json& json);
 };
 
 }  // namespace Zelk::Common::DataSet

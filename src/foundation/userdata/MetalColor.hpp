@@ -6,29 +6,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Math.hpp"
+
 namespace Zelk::Common::Manager {
 
-// An RGBA colour with channels from 0 to 1.
-struct RgbaColor {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
-};
-
+// A metal's colours, each RGBA with channels from 0 to 1.
 struct MetalColor {
     int code = 0;
-    RgbaColor baseColor;
-    RgbaColor mainColor;
-    RgbaColor subColor1;
-    RgbaColor subColor2;
+    engine::Color baseColor;
+    engine::Color mainColor;
+    engine::Color subColor1;
+    engine::Color subColor2;
 };
 
 struct MetalColorList {
     std::vector<MetalColor> metalColors;
 
     // Reads {"metalColors": [{"code", "baseColor": {"r", "g", "b", "a"}, ...}, ...]}.
-    static MetalColorList FromJson(const nlohmann::json& json);
+    static MetalColorList FromJson(const nlohmann::ordered_json& json);
 };
 
 }  // namespace Zelk::Common::Manager

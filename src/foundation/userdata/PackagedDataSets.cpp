@@ -3,7 +3,7 @@
 
 namespace Zelk::Common::DataSet {
 
-LocalDataVersionSet LocalDataVersionSet::FromJson(const nlohmann::json& json) {
+LocalDataVersionSet LocalDataVersionSet::FromJson(const nlohmann::ordered_json& json) {
     LocalDataVersionSet set;
     for (const auto& entry : json.at("localDataVersionSet")) {
         set.localDataVersionSet.push_back(
@@ -17,13 +17,13 @@ LocalDataVersionSet LocalDataVersionSet::FromJson(const nlohmann::json& json) {
 namespace Zelk::Common::Manager {
 namespace {
 
-RgbaColor ReadColor(const nlohmann::json& json) {
-    return RgbaColor{json.value("r", 0.0f), json.value("g", 0.0f), json.value("b", 0.0f), json.value("a", 1.0f)};
+engine::Color ReadColor(const nlohmann::ordered_json& json) {
+    return engine::Color{json.value("r", 0.0f), json.value("g", 0.0f), json.value("b", 0.0f), json.value("a", 1.0f)};
 }
 
 }  // namespace
 
-MetalColorList MetalColorList::FromJson(const nlohmann::json& json) {
+MetalColorList MetalColorList::FromJson(const nlohmann::ordered_json& json) {
     MetalColorList list;
     for (const auto& entry : json.at("metalColors")) {
         list.metalColors.push_back(MetalColor{entry.at("code").get<int>(), ReadColor(entry.at("baseColor")),

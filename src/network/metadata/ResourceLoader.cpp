@@ -49,17 +49,12 @@ constexpr std::string_view TableName<Meta::ZelkItemProperty>() { return "ZelkIte
 template <>
 constexpr std::string_view TableName<Meta::ItemMaterial>() { return "ItemMaterial"; }
 
-ResourceLoader* g_instance = nullptr;
-
 template <class C>
 constexpr int32_t Code(C code) {
     return static_cast<int32_t>(code);
 }
 
 }  // namespace
-
-ResourceLoader* ResourceLoader::Instance() { return g_instance; }
-void ResourceLoader::SetInstance(ResourceLoader* loader) { g_instance = loader; }
 
 std::string ResourceLoader::MetaDataPath() const {
     try {

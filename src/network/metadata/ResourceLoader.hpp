@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Task.hpp"
+#include "foundation/util/Singleton.hpp"
 #include "network/metadata/ActionType.hpp"
 #include "network/metadata/AttackType.hpp"
 #include "network/metadata/ItemMaterial.hpp"
@@ -33,7 +34,9 @@ namespace Zelk::Common::Controller {
 template <class T>
 using MetaList = std::optional<std::vector<std::shared_ptr<T>>>;
 
-class ResourceLoader {
+// A scene component, found through the scene-component singleton; it must live on an
+// object that outlives the login scene, since the lookups read its lists in every later scene.
+class ResourceLoader : public Zelk::Common::Util::Singleton<ResourceLoader> {
 public:
     // The decoded tables; missing until CheckMetaData has stored them.
     MetaList<Zelk::Network::MetaData::MonsterType> monsterTypes;
@@ -45,10 +48,6 @@ public:
     MetaList<Zelk::Network::MetaData::QuestType> questTypes;
     MetaList<Zelk::Network::MetaData::ZelkItemProperty> itemProperties;
     MetaList<Zelk::Network::MetaData::ItemMaterial> itemMaterials;
-
-    // The loader the lookups read; null when none is set.
-    static ResourceLoader* Instance();
-    static void SetInstance(ResourceLoader* loader);
 
     // Brings the nine tables up to date over `socket` and stores the lists, in table
     // order. Fails at the first exchange that fails (its time-out, a cache file that

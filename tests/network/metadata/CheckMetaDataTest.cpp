@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DataFolder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
 #include "network/SocketManager.hpp"
@@ -71,7 +73,6 @@ protected:
         fs::create_directories(folder_);
         engine::DataFolder::SetForTests(folder_);
         engine::MainThread::ClearForTests();
-        ResourceLoader::SetInstance(&loader_);
         socket_.customPort = peer_.Port();
         socket_.IsDebug = false;
         auto connect = socket_.Connect(1, "127.0.0.1");
@@ -79,10 +80,10 @@ protected:
         ASSERT_TRUE(connect.Result());
     }
     void TearDown() override {
-        ResourceLoader::SetInstance(nullptr);
         auto disconnect = socket_.Disconnect();
         Pump([&] { return disconnect.IsCompleted(); });
         engine::DataFolder::Reset();
+        engine::Engine::ResetForTests();
         fs::remove_all(folder_);
     }
 
@@ -111,7 +112,7 @@ protected:
     fs::path folder_;
     LoopbackPeer peer_{0};
     SocketManager socket_;
-    ResourceLoader loader_;
+    ResourceLoader& loader_ = engine::GameObject::Create("ResourceLoader").AddComponent<ResourceLoader>();
 };
 
 }  // namespace

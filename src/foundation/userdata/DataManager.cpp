@@ -1,0 +1,335 @@
+#include "foundation/userdata/DataManager.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/DataFolder.hpp"
+#include "engine/Files.hpp"
+#include "engine/Resources.hpp"
+
+namespace Zelk::Common::Manager {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kVersionSetResource = "Data/DataSet/LocalDataVersionSet";
+constexpr const char* kMetalColorResource = "Data/DataSet/MetalColorList";
+
+std::string DataFolderPath() { return engine::DataFolder::Path().string(); }
+
+// Deletes a file, ignoring every failure.
+void DeleteQuietly(const std::string& path) { engine::DeleteFile(path); }
+
+}  // namespace
+
+DataManager::SkillQuickSlotCompositeKey DataManager::SkillQuickSlotCompositeKey::FromJson(const Json& json) {
+    return SkillQuickSlotCompositeKey(json.at("itemId").get<int64_t>(), json.at("skillId").get<int32_t>());
+}
+
+DataManager::DataManager() : DataManager(DataFolderPath()) {}
+
+DataManager::DataManager(std::string folder)
+    : OneStoreTxIdDataPath(folder + "/OneStoreBillingTxId.json"),
+      OptionDataPath(folder + "/OptionData.json"),
+      AppleUserIdDataPath(folder + "/AppleUserId.json"),
+      folder_(std::move(folder)) {
+    // Without the packaged version set every save fails and every file counts as damaged.
+    if (const auto set = engine::Resources::LoadJson(kVersionSetResource)) {
+        localDataVersionSet = DataSet::LocalDataVersionSet::FromJson(*set).localDataVersionSet;
+    } else {
+        spdlog::error("the packaged user-data version set {} is missing", kVersionSetResource);
+    }
+}
+
+// ----------------------------------------------------------------------------- storage
+
+const DataSet::LocalDataInfo* DataManager::VersionEntryFor(const std::string& path) const {
+    for (const auto& entry : localDataVersionSet) {
+        if (folder_ + "/" + entry.localDataName + ".json" == path) return &entry;
+    }
+    return nullptr;
+}
+
+void DataManager::SaveJson(const std::string& path, Json content) {
+    const DataSet::LocalDataInfo* entry = VersionEntryFor(path);
+    if (entry == nullptr) {
+        throw std::runtime_error("no user-data version is set for " + path);
+    }
+    Json envelope = {{"version", entry->version}};
+    envelope["localdata"] = std::move(content);
+    engine::WriteFileAtomic(path, envelope.dump(2));
+}
+
+void DataManager::DiscardDamaged(const std::string& path, const std::string& reason) {
+    spdlog::error("{}: {}", path, reason);
+    DeleteQuietly(path);
+}
+
+std::optional<Json> DataManager::LoadContent(const std::string& path) {
+    std::error_code statusError;
+    const auto status = std::filesystem::status(path, statusError);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    // A file that cannot be read at all (a device error, something that is not a file) is
+    // logged and left in place; the store goes on with the default.
+    std::optional<std::string> read;
+    if (!statusError && status.type() == std::filesystem::file_type::regular) read = engine::ReadFile(path);
+    if (!read) {
+        spdlog::error("{}: cannot be read{}", path, statusError ? ": " + statusError.message() : std::string());
+        return std::nullopt;
+    }
+    const std::string& text = *read;
+    try {
+        Json document = Json::parse(text);
+        if (!document.is_object()) throw std::invalid_argument("the file does not hold a JSON object");
+        const int version = document.at("version").get<int>();
+        const DataSet::LocalDataInfo* entry = VersionEntryFor(path);
+        if (entry == nullptr) throw std::invalid_argument("no user-data version is set for this file");
+        if (version < entry->version) {
+            DeleteQuietly(path);
+            return std::nullopt;
+        }
+        Json content = document.at("localdata");
+        if (content.is_null()) throw std::invalid_argument("\"localdata\" is null");
+        return content;
+    } catch (const std::exception& error) {
+        DiscardDamaged(path, error.what());
+        return std::nullopt;
+    }
+}
+
+// ----------------------------------------------------------------------------- texts
+
+void DataManager::LoadTextData() { textDatas = LoadData<TextMap>(TextDataPath()); }
+
+engine::Task<std::string> DataManager::LoadText(std::string textId) {
+    if (const auto found = textDatas.find(textId); found != textDatas.end()) {
+        co_return found->second.text;
+    }
+    if (textRequester_ == nullptr) {
+        throw std::runtime_error("no connection to ask for the text " + textId);
+    }
+    const std::optional<CachedText> answer = co_await textRequester_->RequestText(textId);
+    if (!answer) {
+        throw std::runtime_error("the text answer for " + textId + " carried no record");
+    }
+    AddTextData(*answer);
+    co_return answer->text;
+}
+
+void DataManager::OnMessageReceived(int code, const std::optional<CachedText>& data) {
+    constexpr int kResponseCodeText = 100600;
+    if (code != kResponseCodeText) return;
+    if (!data) {
+        spdlog::error("text answer {} without a record; nothing cached", code);
+        return;
+    }
+    AddTextData(*data);
+}
+
+void DataManager::AddTextData(const CachedText& data) {
+    if (textDatas.find(data.textId) != textDatas.end()) return;
+    textDatas[data.textId] = data;
+    SaveData(TextDataPath(), textDatas);
+}
+
+// ----------------------------------------------------------------------------- quick slots
+
+void DataManager::LoadQuickSlotData() { quickSlotDatas = LoadData<QuickSlotMap>(QuickSlotDataPath()); }
+
+void DataManager::SetQuickSlotData(int quickSlotId, int64_t itemId) {
+    if (itemId == -1) {
+        quickSlotDatas.erase(quickSlotId);
+    } else {
+        const auto holder = std::find_if(quickSlotDatas.begin(), quickSlotDatas.end(),
+                                         [itemId](const auto& slot) { return slot.second == itemId; });
+        if (holder != quickSlotDatas.end()) quickSlotDatas.erase(holder);
+        quickSlotDatas[quickSlotId] = itemId;
+    }
+    SaveData(QuickSlotDataPath(), quickSlotDatas);
+    OnUpdateQuickSlot.Raise(quickSlotDatas);
+}
+
+void DataManager::SetQuickSlotDataAuto(int64_t itemId) {
+    if (quickSlotDatas.size() >= 3) return;
+    for (const auto& slot : quickSlotDatas) {
+        if (slot.second == itemId) return;
+    }
+    for (int index = 0; index < 3; ++index) {
+        if (quickSlotDatas.find(index) == quickSlotDatas.end()) {
+            SetQuickSlotData(index, itemId);
+            return;
+        }
+    }
+}
+
+void DataManager::ClearQuickSlotData() {
+    quickSlotDatas.clear();
+    SaveData(QuickSlotDataPath(), quickSlotDatas);
+    OnUpdateQuickSlot.Raise(quickSlotDatas);
+}
+
+// ----------------------------------------------------------------------------- bookmarks
+
+void DataManager::LoadQuestBookmarkData() {
+    questBookmarkDatas = LoadData<std::vector<int>>(QuestBookmarkDataPath());
+}
+
+void DataManager::AddQuestBookmarkData(int questId) {
+    if (std::find(questBookmarkDatas.begin(), questBookmarkDatas.end(), questId) != questBookmarkDatas.end()) return;
+    questBookmarkDatas.push_back(questId);
+    OnUpdateQuestBookmark.Raise(questBookmarkDatas);
+    SaveData(QuestBookmarkDataPath(), questBookmarkDatas);
+}
+
+void DataManager::RemoveQuestBookmarkData(int questId) {
+    const auto found = std::find(questBookmarkDatas.begin(), questBookmarkDatas.end(), questId);
+    if (found == questBookmarkDatas.end()) return;
+    questBookmarkDatas.erase(found);
+    OnUpdateQuestBookmark.Raise(questBookmarkDatas);
+    SaveData(QuestBookmarkDataPath(), questBookmarkDatas);
+}
+
+void DataManager::ClearQuestBookmarkData() {
+    questBookmarkDatas.clear();
+    DeleteQuietly(QuestBookmarkDataPath());
+    OnUpdateQuestBookmark.Raise(questBookmarkDatas);
+}
+
+// ----------------------------------------------------------------------------- metal colours
+
+void DataManager::LoadMetalColor() {
+    if (const auto list = engine::Resources::LoadJson(kMetalColorResource)) {
+        metalColors = MetalColorList::FromJson(*list).metalColors;
+    } else {
+        spdlog::error("the packaged metal colour list {} is missing", kMetalColorResource);
+    }
+}
+
+const MetalColor* DataManager::GetMetalColor(int code) const {
+    if (!metalColors) return nullptr;
+    for (const auto& color : *metalColors) {
+        if (color.code == code) return &color;
+    }
+    return nullptr;
+}
+
+// ----------------------------------------------------------------------------- skill pages
+
+DataManager::SkillSlotMap DataManager::CurrentSkillQuickSlotDatas() const {
+    const int page = weaponPageSource_ != nullptr ? weaponPageSource_->EquipWeaponIndex() : 0;
+    const auto found = skillQuickSlotDatas.find(page);
+    return found != skillQuickSlotDatas.end() ? found->second : SkillSlotMap{};
+}
+
+void DataManager::LoadSkillQuickSlotData() {
+    skillQuickSlotDatas = LoadData<SkillPageMap>(SkillQuickSlotDataPath());
+}
+
+void DataManager::ClearSkillQuickSlotData() {
+    skillQuickSlotDatas.clear();
+    SaveData(SkillQuickSlotDataPath(), skillQuickSlotDatas);
+}
+
+// ----------------------------------------------------------------------------- tabs
+
+void DataManager::LoadTabActiveData() {
+    tabActiveDatas = LoadData<TabMap>(TabActiveDataPath());
+    for (const auto& [tab, open] : tabActiveDatas) {
+        if (open) prevIndex = tab;
+    }
+}
+
+void DataManager::AddTabActuveData(int key, bool data) {
+    if (tabActiveDatas.find(key) != tabActiveDatas.end()) {
+        throw std::invalid_argument("tab " + std::to_string(key) + " is already known");
+    }
+    tabActiveDatas[key] = data;
+    SaveData(TabActiveDataPath(), tabActiveDatas);
+}
+
+void DataManager::SetTabActiveData(int tabIndex) {
+    if (prevIndex != -1 && prevIndex != tabIndex) tabActiveDatas[prevIndex] = false;
+    if (const auto found = tabActiveDatas.find(tabIndex); found != tabActiveDatas.end()) {
+        found->second = !found->second;
+    } else if (tabIndex != prevIndex) {
+        tabActiveDatas[tabIndex] = false;
+    }
+    prevIndex = tabIndex;
+    SaveData(TabActiveDataPath(), tabActiveDatas);
+    OnUpdateTabActiveData.Raise(tabActiveDatas);
+}
+
+void DataManager::ClearTabActiveData() {
+    tabActiveDatas.clear();
+    SaveData(TabActiveDataPath(), tabActiveDatas);
+    OnUpdateTabActiveData.Raise(tabActiveDatas);
+}
+
+// ----------------------------------------------------------------------------- transaction ids
+
+void DataManager::LoadTxIdData() { onestoreBillingTxId = LoadData<std::vector<std::string>>(OneStoreTxIdDataPath); }
+
+void DataManager::SetTxIdData(std::vector<std::string> data) {
+    onestoreBillingTxId = std::move(data);
+    SaveData(OneStoreTxIdDataPath, onestoreBillingTxId);
+}
+
+void DataManager::ClearOneStoreTxId() {
+    onestoreBillingTxId.clear();
+    SaveData(OneStoreTxIdDataPath, onestoreBillingTxId);
+}
+
+// ----------------------------------------------------------------------------- options
+
+void DataManager::LoadOptionData() { optionDatas = LoadData<OptionMap>(OptionDataPath); }
+
+int DataManager::GetOptionData(const std::string& optionKey) {
+    if (const auto found = optionDatas.find(optionKey); found != optionDatas.end()) return found->second;
+    optionDatas[optionKey] = 0;
+    SaveData(OptionDataPath, optionDatas);
+    OnUpdateOptionData.Raise(optionDatas);
+    return 0;
+}
+
+void DataManager::SetOptionData(const std::string& optionKey, int data) {
+    optionDatas[optionKey] = data;
+    SaveData(OptionDataPath, optionDatas);
+    OnUpdateOptionData.Raise(optionDatas);
+}
+
+void DataManager::ClearOptionData() {
+    optionDatas.clear();
+    SaveData(OptionDataPath, optionDatas);
+    OnUpdateOptionData.Raise(optionDatas);
+}
+
+// ----------------------------------------------------------------------------- Apple user id
+
+void DataManager::LoadAppleUserId() { appleUserId = LoadDataClass<std::string>(AppleUserIdDataPath).value_or(""); }
+
+void DataManager::SetAppleUserId(std::string data) {
+    appleUserId = std::move(data);
+    SaveData(AppleUserIdDataPath, appleUserId);
+}
+
+void DataManager::ClearAppleUserId() {
+    appleUserId.clear();
+    DeleteQuietly(AppleUserIdDataPath);
+}
+
+// ----------------------------------------------------------------------------- whole store
+
+void DataManager::ClearUserData() {
+    ClearQuickSlotData();
+    ClearSkillQuickSlotData();
+    ClearQuestBookmarkData();
+    ClearTabActiveData();
+    ClearOptionData();
+    ClearAppleUserId();
+}
+
+}  // namespace Zelk::Common::Manager
