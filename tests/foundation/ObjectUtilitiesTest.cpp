@@ -10,7 +10,10 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/camera/PerspectiveCamera.hpp"
 #include "engine/events/EventTrigger.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "foundation/extension/UnityExtension.hpp"
 #include "foundation/extensions/EventSystemExtension.hpp"
 #include "foundation/extensions/GameObjectExtensions.hpp"
@@ -127,22 +130,40 @@ TEST_F(ObjectUtilitiesTest, CameraMathOverTheGroundPlane) {
     EXPECT_NEAR(range.vMax, 40, 1e-3);
 }
 
-TEST_F(ObjectUtilitiesTest, EventTriggerListenersRunPerEventType) {
-    auto& trigger = engine::GameObject::Create("Button").AddComponent<engine::EventTrigger>();
-    std::vector<std::string> calls;
-    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown,
-                                                  [&](engine::PointerEventData* e) { calls.push_back(e ? "down" : "down?"); });
-    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::PointerDown,
-                                                  [&](engine::PointerEventData*) { calls.push_back("down2"); });
-    EventSystemExtension::AddEventTriggerListener(trigger, engine::EventTriggerType::Select,
-                                                  [&](engine::PointerEventData* e) { calls.push_back(e ? "select?" : "select"); });
-    ASSERT_EQ(trigger.triggers.size(), 3u);
+TEST_F(ObjectUtilitiesTest, EventTriggerListenersRunPerEventTypeFromRealInput) {
+    engine::EventSystem::Reset();
+    engine::Canvas::SetScreenSize(400, 300);
+    auto& root = engine::GameObject::Create("Canvas");
+    root.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
+    auto& button = engine::GameObject::Create("Button", &root);
+    auto& rect = button.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vector2(0, 0);
+    rect.anchoredPosition = engine::Vector2(10, 10);
+    rect.sizeDelta = engine::Vector2(100, 50);
+    button.AddComponent<engine::Image>();
+    auto& trigger = button.AddComponent<engine::EventTrigger>();
 
-    engine::PointerEventData data;
-    trigger.OnPointerDown(data);
-    trigger.OnPointerUp(data);
+    std::vector<std::string> calls;
+    using Type = engine::EventTriggerType;
+    EventSystemExtension::AddEventTriggerListener(trigger, Type::PointerDown, [&](engine::PointerEventData* e) {
+        calls.push_back(e != nullptr ? "down" : "down without data");
+    });
+    EventSystemExtension::AddEventTriggerListener(trigger, Type::PointerClick, [&](engine::PointerEventData*) { calls.push_back("click"); });
+    EventSystemExtension::AddEventTriggerListener(trigger, Type::PointerDown, [&](engine::PointerEventData*) { calls.push_back("down again"); });
+    EventSystemExtension::AddEventTriggerListener(trigger, Type::Select, [&](engine::PointerEventData* e) {
+        calls.push_back(e == nullptr ? "select" : "select with data");
+    });
+    ASSERT_EQ(trigger.triggers.size(), 4u);
+
+    engine::Engine::Tick();
+    // A tap inside the button (screen y grows downwards), then one outside it.
+    engine::EventSystem::PointerDown(50, 300 - 30);
+    engine::EventSystem::PointerUp(50, 300 - 30);
+    engine::EventSystem::PointerDown(300, 300 - 200);
+    engine::EventSystem::PointerUp(300, 300 - 200);
     trigger.OnSelect();
-    EXPECT_EQ(calls, (std::vector<std::string>{"down", "down2", "select"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "down again", "click", "select"}));
+    engine::EventSystem::Reset();
 }
 
 }  // namespace
