@@ -1,0 +1,98 @@
+// Server texts for the user-data store over a real connection to the loopback peer.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/DataFolder.hpp"
+#include "engine/Log.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Resources.hpp"
+#include "foundation/userdata/DataManager.hpp"
+#include "network/SocketManager.hpp"
+#include "network/metadata/UserDataLink.hpp"
+#include "peer/LoopbackPeer.hpp"
+#include "peer/PeerWriter.hpp"
+
+namespace fs = std::filesystem;
+using Zelk::Common::Manager::DataManager;
+using Zelk::Common::Manager::UserDataLink;
+using Zelk::Peer::AnswerFrame;
+using Zelk::Peer::PeerWriter;
+
+namespace {
+
+class ServerTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zelk-texts-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        engine::DataFolder::SetForTests(folder_);
+        engine::Resources::SetRoot(ZELK_RESOURCE_DIR);
+        engine::MainThread::ClearForTests();
+        DataManager::ResetForTests();
+        socket_.customPort = peer_.Port();
+        auto connect = socket_.Connect(1, "127.0.0.1");
+        ASSERT_TRUE(Pump([&] { return connect.IsCompleted(); }));
+        ASSERT_TRUE(connect.Result());
+        link_ = std::make_unique<UserDataLink>(socket_);
+    }
+    void TearDown() override {
+        link_.reset();
+        auto disconnect = socket_.Disconnect();
+        Pump([&] { return disconnect.IsCompleted(); });
+        DataManager::ResetForTests();
+        engine::DataFolder::Reset();
+        fs::remove_all(folder_);
+    }
+    template <class Done>
+    bool Pump(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            socket_.Update();
+            engine::MainThread::Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    fs::path folder_;
+    Zelk::Peer::LoopbackPeer peer_{0};
+    SocketManager socket_;
+    std::unique_ptr<UserDataLink> link_;
+};
+
+}  // namespace
+
+TEST_F(ServerTexts, AMissingTextIsAskedForAndCached) {
+    peer_.Reply(100600, [](const Zelk::Peer::RequestFrame&) {
+        return AnswerFrame(100600, 0, PeerWriter().Text("q1").Text("Find the bone").Bytes());
+    });
+    auto text = DataManager::Instance()->LoadText("q1");
+    ASSERT_TRUE(Pump([&] { return text.IsCompleted(); }));
+    EXPECT_EQ(text.Result(), "Find the bone");
+    EXPECT_EQ(DataManager::Instance()->TextDatas().at("q1").text, "Find the bone");
+
+    // The request body is a list of one text: count 1, then the text.
+    const auto requests = peer_.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].elementList);
+    EXPECT_EQ(requests[0].body, PeerWriter().Int32(1).Text("q1").Bytes());
+
+    // Cached now: no second request.
+    auto again = DataManager::Instance()->LoadText("q1");
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), "Find the bone");
+    EXPECT_EQ(peer_.Requests().size(), 1u);
+}
+
+TEST_F(ServerTexts, PushedTextsAreCachedAndAnEmptyOneIsSkipped) {
+    engine::LogCapture log;
+    ASSERT_TRUE(peer_.WaitForConnection());
+    peer_.Send(AnswerFrame(100600, 0, {}));
+    peer_.Send(AnswerFrame(100600, 0, PeerWriter().Text("t2").Text("Hello").Bytes()));
+    ASSERT_TRUE(Pump([&] { return DataManager::Instance()->TextDatas().count("t2") == 1; }));
+    EXPECT_EQ(DataManager::Instance()->TextDatas().size(), 1u);
+}
