@@ -74,13 +74,7 @@ int ResolveAndConnect(const std::string& host, int port) {
     const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
     if (rc != 0) throw Zelk::Network::ConnectError("cannot resolve " + host + ": " + ::gai_strerror(rc));
     std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> guard(found, &::freeaddrinfo);
-    const addrinfo* usable = nullptr;
-    for (const addrinfo* ai = found; ai != nullptr; ai = ai->ai_next) {
-        if (!IsIpv6LinkLocal(ai)) {
-            usable = ai;
-            break;
-        }
-    }
+    const addrinfo* usable = SocketManager::GetHostIPv4(found);
     if (usable == nullptr) throw Zelk::Network::ConnectError("no usable address for " + host);
     const int fd = ::socket(usable->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw Zelk::Network::ConnectError(std::string("socket: ") + std::strerror(errno));
@@ -125,6 +119,13 @@ std::string WithoutBackslashes(std::string text) {
 }
 
 }  // namespace
+
+const addrinfo* SocketManager::GetHostIPv4(const addrinfo* resolved) {
+    for (const addrinfo* ai = resolved; ai != nullptr; ai = ai->ai_next) {
+        if (!IsIpv6LinkLocal(ai)) return ai;
+    }
+    return nullptr;
+}
 
 SocketManager::SocketManager() {
     const auto listed = engine::BuildSettings::Get("developerServerHosts");

@@ -84,6 +84,10 @@ public:
     SocketManager(const SocketManager&) = delete;
     SocketManager& operator=(const SocketManager&) = delete;
 
+    // The first resolved address, in resolution order, that is not IPv6 link-local
+    // (an IPv6 address that is not link-local is taken); null when there is none.
+    static const struct addrinfo* GetHostIPv4(const struct addrinfo* resolved);
+
     // Connection (main thread).
     engine::Task<bool> Connect(int channelID, std::string host);
     engine::Task<void> Disconnect();

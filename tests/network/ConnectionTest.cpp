@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,4 +145,32 @@ TEST(Connection, DestroyingTheManagerWhileConnectedEndsTheConnection) {
         ASSERT_TRUE(peer.WaitForConnection());
     }
     EXPECT_TRUE(peer.WaitForClientClose());
+}
+
+TEST(Connection, FirstAddressThatIsNotIpv6LinkLocalIsTaken) {
+    sockaddr_in6 linkLocal{};
+    linkLocal.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, "fe80::1", &linkLocal.sin6_addr);
+    sockaddr_in6 global{};
+    global.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, "2001:db8::1", &global.sin6_addr);
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &v4.sin_addr);
+
+    addrinfo a{}, b{}, c{};
+    a.ai_family = AF_INET6;
+    a.ai_addr = reinterpret_cast<sockaddr*>(&linkLocal);
+    b.ai_family = AF_INET;
+    b.ai_addr = reinterpret_cast<sockaddr*>(&v4);
+    c.ai_family = AF_INET6;
+    c.ai_addr = reinterpret_cast<sockaddr*>(&global);
+
+    a.ai_next = &b;  // link-local, IPv4
+    EXPECT_EQ(SocketManager::GetHostIPv4(&a), &b);
+    a.ai_next = &c;  // link-local, global IPv6
+    EXPECT_EQ(SocketManager::GetHostIPv4(&a), &c);
+    a.ai_next = nullptr;
+    EXPECT_EQ(SocketManager::GetHostIPv4(&a), nullptr);
+    EXPECT_EQ(SocketManager::GetHostIPv4(nullptr), nullptr);
 }
