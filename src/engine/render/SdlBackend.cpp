@@ -3,6 +3,9 @@
 #include "engine/sprites/RuntimeSprites.hpp"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
@@ -11,6 +14,14 @@
 #include <cstdint>
 #include <cmath>
 #include <filesystem>
+
+// The display's libraries (desktop bus, GL driver) keep allocations made in these calls for
+// the life of the process; they are not ours to free, so the leak checker ignores them.
+#if defined(__SANITIZE_ADDRESS__)
+#define IGNORE_DRIVER_ALLOCATIONS __lsan::ScopedDisabler ignoreDriverAllocations
+#else
+#define IGNORE_DRIVER_ALLOCATIONS static_cast<void>(0)
+#endif
 
 namespace engine {
 namespace {
@@ -244,6 +255,7 @@ void SdlSurface::BlurDrawn() {
 }
 
 SdlBackend::SdlBackend(const BackendOptions& options) : width_(options.width), height_(options.height) {
+    IGNORE_DRIVER_ALLOCATIONS;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("SDL video could not start: {}", SDL_GetError());
         return;
@@ -272,12 +284,19 @@ SdlBackend::SdlBackend(const BackendOptions& options) : width_(options.width), h
 }
 
 SdlBackend::~SdlBackend() {
+    IGNORE_DRIVER_ALLOCATIONS;
     audio_.reset();
     surface_.reset();
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL shuts it down whole, which also lets go of its desktop-bus link.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        IMG_Quit();
+        if (TTF_WasInit() > 0) TTF_Quit();
+        SDL_Quit();
+    }
 }
 
 std::vector<InputEvent> SdlBackend::PollEvents() {
@@ -321,6 +340,7 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
 }
 
 void SdlBackend::Present() {
+    IGNORE_DRIVER_ALLOCATIONS;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
@@ -329,6 +349,7 @@ void SdlBackend::Present() {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
+    IGNORE_DRIVER_ALLOCATIONS;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
     SDL_SetRenderTarget(renderer_, target_);
