@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,12 @@ engine::Task<std::vector<std::shared_ptr<T>>> ResourceLoader::RequestVersionChec
         spdlog::error("{} table cannot be read: {}", TableName<T>(), error.what());
         co_return std::vector<std::shared_ptr<T>>{};
     }
+}
+
+engine::Task<void> ResourceLoader::CheckMetaData() {
+    SocketManager* socket = SocketManager::Instance();
+    if (socket == nullptr) throw std::runtime_error("no connection to bring the meta-data tables up to date");
+    co_await CheckMetaData(*socket);
 }
 
 engine::Task<void> ResourceLoader::CheckMetaData(SocketManager& socket) {

@@ -49,6 +49,8 @@ public:
     MetaList<Zelk::Network::MetaData::ZelkItemProperty> itemProperties;
     MetaList<Zelk::Network::MetaData::ItemMaterial> itemMaterials;
 
+    // The same over the scene's connection; fails when there is none.
+    engine::Task<void> CheckMetaData();
     // Brings the nine tables up to date over `socket` and stores the lists, in table
     // order. Fails at the first exchange that fails (its time-out, a cache file that
     // cannot be written); the lists before it keep their new values.

@@ -20,6 +20,7 @@
 #include "engine/MainThread.hpp"
 #include "network/SocketManager.hpp"
 #include "network/metadata/ResourceLoader.hpp"
+#include "network/metadata/PeerConnection.hpp"
 #include "peer/LoopbackPeer.hpp"
 #include "peer/PeerWriter.hpp"
 
@@ -72,30 +73,18 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         engine::DataFolder::SetForTests(folder_);
-        engine::MainThread::ClearForTests();
-        socket_.customPort = peer_.Port();
-        socket_.IsDebug = false;
-        auto connect = socket_.Connect(1, "127.0.0.1");
-        ASSERT_TRUE(Pump([&] { return connect.IsCompleted(); }));
-        ASSERT_TRUE(connect.Result());
+        connection_.socket.IsDebug = false;
+        ASSERT_TRUE(connection_.Connect());
     }
     void TearDown() override {
-        auto disconnect = socket_.Disconnect();
-        Pump([&] { return disconnect.IsCompleted(); });
         engine::DataFolder::Reset();
         engine::Engine::ResetForTests();
         fs::remove_all(folder_);
     }
 
     template <class Done>
-    bool Pump(Done done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            socket_.Update();
-            engine::MainThread::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    bool Pump(Done done) {
+        return connection_.Pump(done);
     }
 
     void ReplyOutOfDate(const Table& table, const std::string& content, int32_t version = 3) {
@@ -110,8 +99,9 @@ protected:
     engine::Task<void> Run() { return loader_.CheckMetaData(socket_); }
 
     fs::path folder_;
-    LoopbackPeer peer_{0};
-    SocketManager socket_;
+    MetaDataTestSupport::PeerConnection connection_;
+    LoopbackPeer& peer_ = connection_.peer;
+    SocketManager& socket_ = connection_.socket;
     ResourceLoader& loader_ = engine::GameObject::Create("ResourceLoader").AddComponent<ResourceLoader>();
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/userdata/DataManager.hpp"
 #include "network/SocketManager.hpp"
 #include "network/metadata/UserDataLink.hpp"
+#include "network/metadata/PeerConnection.hpp"
 #include "peer/LoopbackPeer.hpp"
 #include "peer/PeerWriter.hpp"
 
@@ -31,36 +32,25 @@ protected:
         fs::remove_all(folder_);
         engine::DataFolder::SetForTests(folder_);
         engine::Resources::SetRoot(ZELK_RESOURCE_DIR);
-        engine::MainThread::ClearForTests();
         DataManager::ResetForTests();
-        socket_.customPort = peer_.Port();
-        auto connect = socket_.Connect(1, "127.0.0.1");
-        ASSERT_TRUE(Pump([&] { return connect.IsCompleted(); }));
-        ASSERT_TRUE(connect.Result());
+        ASSERT_TRUE(connection_.Connect());
         link_ = std::make_unique<UserDataLink>(socket_);
     }
     void TearDown() override {
         link_.reset();
-        auto disconnect = socket_.Disconnect();
-        Pump([&] { return disconnect.IsCompleted(); });
         DataManager::ResetForTests();
         engine::DataFolder::Reset();
         fs::remove_all(folder_);
     }
     template <class Done>
     bool Pump(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            socket_.Update();
-            engine::MainThread::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return connection_.Pump(done);
     }
 
     fs::path folder_;
-    Zelk::Peer::LoopbackPeer peer_{0};
-    SocketManager socket_;
+    MetaDataTestSupport::PeerConnection connection_;
+    Zelk::Peer::LoopbackPeer& peer_ = connection_.peer;
+    SocketManager& socket_ = connection_.socket;
     std::unique_ptr<UserDataLink> link_;
 };
 
