@@ -1,17 +1,9 @@
 #include "engine/audio/AudioOutput.hpp"
 
-#include <filesystem>
-
 namespace engine {
 
-std::shared_ptr<AudioClipData> SilentAudioOutput::Load(const std::string& fullPath) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullPath, ec)) return nullptr;
-    return std::make_shared<AudioClipData>(AudioClipData{fullPath, nullptr});
-}
-
-int SilentAudioOutput::Play(const AudioClipData& clip, float volume, bool loop) {
-    voices_.push_back({clip.path, volume, loop, true});
+int SilentAudioOutput::Play(const std::string& file, float volume, bool loop) {
+    voices_.push_back({file, volume, loop, true});
     return static_cast<int>(voices_.size()) - 1;
 }
 

@@ -1,25 +1,17 @@
 #pragma once
 // Where sound goes. The window backend plays through SDL2_mixer; the headless backend is
-// silent but keeps track of what would play.
-#include <memory>
+// silent but keeps track of what would play. Outputs load a clip's file on its first play and
+// keep it.
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A loaded sound. `data` belongs to the output that loaded it.
-struct AudioClipData {
-    std::string path;
-    std::shared_ptr<void> data;
-};
-
 class IAudioOutput {
 public:
     virtual ~IAudioOutput() = default;
-    // Null when the file is missing or unreadable.
-    virtual std::shared_ptr<AudioClipData> Load(const std::string& fullPath) = 0;
-    // Starts a voice; returns its id (negative when nothing could play).
-    virtual int Play(const AudioClipData& clip, float volume, bool loop) = 0;
+    // Starts a voice of the sound file; returns its id (negative when nothing could play).
+    virtual int Play(const std::string& file, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
@@ -28,14 +20,13 @@ public:
 class SilentAudioOutput final : public IAudioOutput {
 public:
     struct Voice {
-        std::string path;
+        std::string file;
         float volume;
         bool loop;
         bool playing;
     };
 
-    std::shared_ptr<AudioClipData> Load(const std::string& fullPath) override;
-    int Play(const AudioClipData& clip, float volume, bool loop) override;
+    int Play(const std::string& file, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;

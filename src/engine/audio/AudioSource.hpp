@@ -1,25 +1,19 @@
 #pragma once
 // A sound source on an object: a clip, a volume, looping; Play starts the clip from its start
 // (stopping what the source played before); PlayOneShot plays a clip once at volume times
-// volumeScale, overlapping earlier one-shots and the source's own clip.
+// volumeScale, overlapping earlier one-shots and the source's own clip. Clips come from
+// Resources::LoadAudioClip (a missing clip is nothing, and plays nothing).
 #include "engine/Component.hpp"
+#include "engine/Resources.hpp"
 #include "engine/audio/AudioOutput.hpp"
 
-#include <memory>
-#include <string>
+#include <optional>
 
 namespace engine {
 
-using AudioClip = std::shared_ptr<AudioClipData>;
-
-// Loads a clip from the resource root by relative path ("Sounds/SFX/portal"), trying the path as
-// it stands and then with .wav, .ogg and .mp3. A missing clip, or a path that leaves the
-// resource root, gives null.
-AudioClip LoadAudioClip(const std::string& resourceRoot, const std::string& relativePath);
-
 class AudioSource : public Component {
 public:
-    AudioClip clip;
+    std::optional<AudioClip> clip;
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
@@ -29,7 +23,7 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
-    void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const std::optional<AudioClip>& oneShot, float volumeScale = 1.0f);
 
 protected:
     void Awake() override;

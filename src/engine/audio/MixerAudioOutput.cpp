@@ -29,21 +29,24 @@ MixerAudioOutput::MixerAudioOutput() {
 MixerAudioOutput::~MixerAudioOutput() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClipData> MixerAudioOutput::Load(const std::string& fullPath) {
-    if (!open_) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+void* MixerAudioOutput::Chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
-    return std::make_shared<AudioClipData>(
-        AudioClipData{fullPath, std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); })});
+    chunks_[file] = chunk;
+    return chunk;
 }
 
-int MixerAudioOutput::Play(const AudioClipData& clip, float volume, bool loop) {
-    if (!open_ || !clip.data) return -1;
-    auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
+int MixerAudioOutput::Play(const std::string& file, float volume, bool loop) {
+    if (!open_) return -1;
+    auto* chunk = static_cast<Mix_Chunk*>(Chunk(file));
+    if (!chunk) return -1;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel busy: make room for one more.

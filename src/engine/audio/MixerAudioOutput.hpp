@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/audio/AudioOutput.hpp"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 // SDL2_mixer. Each voice is a mixer channel; a voice id holds the channel and the channel's
@@ -11,17 +15,19 @@ public:
     ~MixerAudioOutput() override;
     bool IsOpen() const { return open_; }
 
-    std::shared_ptr<AudioClipData> Load(const std::string& fullPath) override;
-    int Play(const AudioClipData& clip, float volume, bool loop) override;
+    int Play(const std::string& file, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
 
 private:
     int Channel(int voice) const;
+    // The loaded sound of `file`, or null (a file that does not load is tried again next time).
+    void* Chunk(const std::string& file);
 
     bool open_ = false;
     std::vector<int> generation_;
+    std::map<std::string, void*> chunks_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/Engine.hpp"
+#include "engine/Resources.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 
@@ -23,10 +24,12 @@ protected:
         fs::create_directories(root / "Sounds/BGM");
         std::ofstream(root / "Sounds/SFX/hit.wav") << "RIFF";
         std::ofstream(root / "Sounds/BGM/Theme_1.ogg") << "OggS";
+        Resources::SetRoot(root);
     }
     void TearDown() override {
         Engine::ResetForTests();
         AudioOutput::Set(nullptr);
+        Resources::ResetForTests();
         fs::remove_all(root);
     }
 
@@ -34,22 +37,10 @@ protected:
     fs::path root;
 };
 
-TEST_F(AudioSourceTest, ClipsLoadByPathInsideTheResourceRootOnly) {
-    struct Case {
-        std::string path;
-        bool found;
-    };
-    for (const auto& c : std::vector<Case>{{"Sounds/SFX/hit", true}, {"Sounds/SFX/hit.wav", true}, {"Sounds/BGM/Theme_1", true},
-                                           {"Sounds/SFX/missing", false}, {"Sounds/SFX/../SFX/hit", false}, {"../hit", false},
-                                           {"/etc/passwd", false}, {"Sounds\\SFX\\hit", false}, {"", false}}) {
-        EXPECT_EQ(LoadAudioClip(root.string(), c.path) != nullptr, c.found) << c.path;
-    }
-}
-
 TEST_F(AudioSourceTest, PlayRestartsTheClipAndOneShotsOverlap) {
     auto& source = GameObject::Create("Sound").AddComponent<AudioSource>();
-    auto music = LoadAudioClip(root.string(), "Sounds/BGM/Theme_1");
-    auto hit = LoadAudioClip(root.string(), "Sounds/SFX/hit");
+    auto music = Resources::LoadAudioClip("Sounds/BGM/Theme_1");
+    auto hit = Resources::LoadAudioClip("Sounds/SFX/hit");
     source.clip = music;
     source.loop = true;
     source.SetVolume(0.5f);
@@ -83,9 +74,9 @@ TEST_F(AudioSourceTest, PlayRestartsTheClipAndOneShotsOverlap) {
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrWhenDisabled) {
     auto& source = GameObject::Create("Sound").AddComponent<AudioSource>();
     source.Play();
-    source.PlayOneShot(nullptr);
+    source.PlayOneShot(std::nullopt);
     EXPECT_TRUE(output.Voices().empty());
-    source.clip = LoadAudioClip(root.string(), "Sounds/SFX/hit");
+    source.clip = Resources::LoadAudioClip("Sounds/SFX/hit");
     source.Play();
     source.gameObject().SetActive(false);
     EXPECT_FALSE(source.isPlaying()) << "disabling stops it";
