@@ -61,7 +61,8 @@ void DataManager::SaveJson(const std::string& path, Json content) {
     }
     Json envelope = {{"version", entry->version}};
     envelope["localdata"] = std::move(content);
-    engine::WriteFileAtomic(path, envelope.dump(2));
+    // The Apple user id serves a silent sign-in, so only the owner may read its file.
+    engine::WriteFileAtomic(path, envelope.dump(2), path == AppleUserIdDataPath);
 }
 
 void DataManager::DiscardDamaged(const std::string& path, const std::string& reason) {

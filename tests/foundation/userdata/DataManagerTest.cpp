@@ -116,6 +116,8 @@ TEST_F(UserDataStore, FilesHoldTheVersionAndLocaldataEnvelope) {
               "}");
     store.SetAppleUserId("apple.user");
     EXPECT_EQ(ReadText(folder_ / "AppleUserId.json"), "{\n  \"version\": 1,\n  \"localdata\": \"apple.user\"\n}");
+    EXPECT_EQ(fs::status(folder_ / "AppleUserId.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     store.OnMessageReceived(100600, CachedText{"t1", "Hello"});
     EXPECT_EQ(ReadText(folder_ / "TextData.json"),
               "{\n  \"version\": 1,\n  \"localdata\": {\n    \"t1\": {\n      \"textId\": \"t1\",\n      \"text\": \"Hello\"\n    }\n  }\n}");
