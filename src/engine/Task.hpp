@@ -232,8 +232,7 @@ struct FrameGuard {
 };
 
 template <class P>
-std::function<void()> MakeResumer(std::coroutine_handle<P> h) {
-    auto guard = std::make_shared<FrameGuard>(h);
+std::function<void()> MakeResumer(std::shared_ptr<FrameGuard> guard) {
     return [guard] {
         if (!guard->frame) return;
         auto typed = std::coroutine_handle<P>::from_address(guard->frame.address());
@@ -248,6 +247,17 @@ std::function<void()> MakeResumer(std::coroutine_handle<P> h) {
     };
 }
 
+// Suspends `h` until `state` is done. The awaiter that calls this lives in the frame, which is
+// freed right here when the task was abandoned: callers touch nothing of theirs afterwards.
+template <class P>
+bool SuspendUntilDone(TaskStateBase& state, std::coroutine_handle<P> h) {
+    auto guard = std::make_shared<FrameGuard>(h);
+    const bool suspended = state.AddContinuation(MakeResumer<P>(guard));
+    // Done in the meantime (completed on another thread): resume at once, keep the frame.
+    if (!suspended) guard->frame = nullptr;
+    return suspended;
+}
+
 template <class T>
 struct TaskAwaiter {
     std::shared_ptr<TaskState<T>> state;
@@ -258,10 +268,8 @@ struct TaskAwaiter {
     }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
-        // The awaiter lives in the frame, which may be freed inside AddContinuation
-        // (abandoned task): keep the state on the stack and touch nothing after.
         auto keep = state;
-        return keep->AddContinuation(MakeResumer(h));
+        return SuspendUntilDone(*keep, h);
     }
     T await_resume() const { return state->Get(); }
 };
@@ -274,7 +282,7 @@ struct TaskAwaiter<void> {
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
         auto keep = state;
-        return keep->AddContinuation(MakeResumer(h));
+        return SuspendUntilDone(*keep, h);
     }
     void await_resume() const {
         if (state) state->Get();

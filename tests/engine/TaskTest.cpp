@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,32 @@ TEST_F(TaskTest, AnAwaiterResumesOnTheMainThreadAfterACompletionFromAnotherThrea
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(task.Result(), 42);
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
+}
+
+TEST_F(TaskTest, ACompletionRacingTheAwaitNeitherLosesNorFreesTheAwaitingFrame) {
+    // The worker completes the source while the main thread is between testing it and
+    // suspending; whichever way each round goes, the awaiter must resume exactly once.
+    int resumed = 0;
+    auto run = [&](Task<int> t) -> Task<void> {
+        co_await t;
+        ++resumed;
+    };
+    constexpr int kRounds = 300;
+    for (int i = 0; i < kRounds; ++i) {
+        CompletionSource<int> source;
+        std::atomic<bool> go{false};
+        std::thread worker([&] {
+            while (!go.load()) {
+            }
+            source.SetResult(i);
+        });
+        go.store(true);
+        Task<void> t = run(source.GetTask());
+        worker.join();
+        MainThread::DrainForTests();
+        ASSERT_TRUE(t.IsCompletedSuccessfully()) << "round " << i;
+    }
+    EXPECT_EQ(resumed, kRounds);
 }
 
 TEST_F(TaskTest, FailuresAndCancelsTravelThroughAwaits) {
