@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,4 +127,46 @@ TEST(RequestFraming, CredentialBodiesStayOutOfTheLog) {
     // The bodies did go out.
     const std::string token = "secret-google-token";
     EXPECT_EQ(c.peer.Requests()[0].body, Bytes(token.begin(), token.end()));
+}
+
+TEST(RequestFraming, FramesFromSeveralThreadsNeverInterleave) {
+    nettest::Connected c;
+    ASSERT_TRUE(c.ok);
+    c.socket->IsDebug = false;
+    constexpr int kThreads = 4;
+    constexpr int kEach = 40;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            // Each body is one byte value repeated, different per thread and request.
+            for (int i = 0; i < kEach; ++i) {
+                const Bytes body(3000 + 97 * i, static_cast<uint8_t>(t * kEach + i));
+                c.socket->Request(int32_t{3}, std::span<const uint8_t>(body));
+            }
+        });
+    }
+    for (auto& s : senders) s.join();
+    ASSERT_TRUE(c.peer.WaitForRequests(kThreads * kEach));
+    std::set<uint8_t> seen;
+    for (const auto& frame : c.peer.Requests()) {
+        ASSERT_EQ(frame.code, 3);
+        ASSERT_FALSE(frame.body.empty());
+        const uint8_t fill = frame.body[0];
+        EXPECT_EQ(frame.body.size(), 3000u + 97u * (fill % kEach));
+        EXPECT_EQ(std::count(frame.body.begin(), frame.body.end(), fill), static_cast<std::ptrdiff_t>(frame.body.size()));
+        seen.insert(fill);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kEach));
+}
+
+TEST(RequestFraming, NothingIsLoggedWhileDebugLoggingIsOff) {
+    nettest::Connected c;
+    ASSERT_TRUE(c.ok);
+    EXPECT_TRUE(c.socket->IsDebug);  // on by default
+    EXPECT_EQ(c.socket->requestTimeoutMs, 10000);
+    c.socket->IsDebug = false;
+    engine::LogCapture log;
+    c.socket->Request(QuorloRequestCode::REQUEST_CODE_CHAT, std::string_view("quiet"));
+    ASSERT_TRUE(c.peer.WaitForRequests(1));
+    EXPECT_FALSE(log.Contains("[REQUEST]"));
 }

@@ -142,8 +142,10 @@ void FromJson(const Json& json, T& value) {
     } else {
         if (!json.is_object()) return;
         ForEachField<T>([&](const auto& desc) {
+            using M = typename std::decay_t<decltype(desc)>::Type;
             auto it = json.find(std::string(desc.name));
-            if (it != json.end() && !it->is_null()) FromJson(*it, value.*(desc.member));
+            // null is a missing nested record; for other kinds it leaves the field as it is.
+            if (it != json.end() && (!it->is_null() || IsRecordFieldV<M>)) FromJson(*it, value.*(desc.member));
         });
     }
 }

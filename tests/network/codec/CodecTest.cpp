@@ -317,3 +317,16 @@ TEST(CodecJson, DictionariesAndMissingRecordsHaveAStableForm) {
     EXPECT_TRUE(json["inner"].is_null());
     EXPECT_EQ(json.begin().key(), "flag");
 }
+
+TEST(CodecJson, NullNestedRecordClearsThePresetFieldAndMissingKeysKeepDefaults) {
+    Holder holder;  // its constructor presets `inner`
+    Zelk::Network::FromJson(Zelk::Network::Json::parse(R"({"inner": null})"), holder);
+    EXPECT_FALSE(holder.inner);
+    EXPECT_EQ(holder.after, 0);
+
+    Holder kept;
+    Zelk::Network::FromJson(Zelk::Network::Json::parse(R"({"after": 4})"), kept);
+    ASSERT_TRUE(kept.inner);
+    EXPECT_EQ(kept.inner->b, "preset");
+    EXPECT_EQ(kept.after, 4);
+}
