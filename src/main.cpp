@@ -1,16 +1,19 @@
 // The client executable.
 //
-//   zelk_client [--settings FILE] [--resources DIR] [--data DIR] [--frames N] [--headless]
+//   zelk_client [--settings FILE] [--resources DIR] [--data DIR] [--frames N] [--headless | --window]
+//               [platform options: --device-id ID, --remote-config KEY=VALUE, --facebook-token T, ...]
 //
 // Reads the build settings, points the engine at the resource root and the data folder, loads
 // the splash scene and runs the frame loop (headless: no window, no sound) until it is asked to
-// quit, or for N frames.
+// quit, or for N frames. --window opens a window (headless, with a warning, when no display is
+// available); the platform options set the local platform services (see PlatformSettings).
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BuildSettings.hpp"
 #include "engine/DataFolder.hpp"
@@ -20,6 +23,9 @@
 #include "engine/MainThread.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
+#include "engine/platform/PlatformServices.hpp"
+#include "engine/render/Backend.hpp"
+#include "engine/render/BackendHost.hpp"
 
 namespace {
 
@@ -33,11 +39,13 @@ struct Options {
     std::string data;
     long frames = -1;
     bool headless = true;
+    std::vector<std::string> platform;
 };
 
 int Usage(std::string_view problem) {
     std::cerr << "zelk_client: " << problem << "\n"
-              << "usage: zelk_client [--settings FILE] [--resources DIR] [--data DIR] [--frames N] [--headless]\n";
+              << "usage: zelk_client [--settings FILE] [--resources DIR] [--data DIR] [--frames N] [--headless | --window]"
+                 " [platform options]\n";
     return 2;
 }
 
@@ -71,6 +79,14 @@ int main(int argc, char** argv) {
             if (!value(frames) || !ParseFrames(frames, options.frames)) return Usage("--frames needs a count");
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            options.headless = false;
+        } else if (int arity = engine::PlatformSettings::OptionArity(arg); arity >= 0) {
+            options.platform.emplace_back(arg);
+            if (arity == 1) {
+                if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
+                options.platform.emplace_back(argv[++i]);
+            }
         } else {
             return Usage("unknown option " + std::string(arg));
         }
@@ -85,6 +101,13 @@ int main(int argc, char** argv) {
     } else if (auto folder = engine::BuildSettings::GetString("dataFolder"); !folder.empty()) {
         engine::DataFolder::Set(folder);
     }
+
+    engine::PlatformServices::ConfigureFromBuildSettings(options.platform, !options.headless);
+    engine::BackendOptions backendOptions;
+    backendOptions.window = !options.headless;
+    backendOptions.resourceRoot = engine::Resources::Root().string();
+    auto backend = engine::CreateBackend(backendOptions);
+    engine::BackendHost backendHost(*backend);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,5 +1,7 @@
 #include "engine/localization/Localization.hpp"
 
+#include "engine/Resources.hpp"
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -10,14 +12,25 @@ namespace engine {
 namespace {
 
 struct State {
+    bool loadTried = false;
     std::vector<std::string> languages;
     std::map<std::string, std::map<std::string, std::string>> tables;
     std::string current;
     std::vector<ILocalizeTarget*> targets;
 };
 
-State& Get() {
+State& Raw() {
     static State state;
+    return state;
+}
+
+// The state, with the packaged tables of the resource root loaded on first use.
+State& Get() {
+    State& state = Raw();
+    if (!state.loadTried && state.tables.empty()) {
+        state.loadTried = true;
+        Localization::LoadFolder((Resources::Root() / "Localization").string());
+    }
     return state;
 }
 
@@ -35,6 +48,7 @@ bool ReadJson(const std::string& path, nlohmann::json& out) {
 }  // namespace
 
 bool Localization::LoadFolder(const std::string& folder) {
+    Raw().loadTried = true;
     nlohmann::json list;
     if (!ReadJson(folder + "/Languages.json", list) || !list.is_array()) {
         spdlog::error("Localization: cannot read {}/Languages.json", folder);
@@ -54,7 +68,7 @@ bool Localization::LoadFolder(const std::string& folder) {
             if (text.is_string()) terms[term] = text.get<std::string>();
         loaded.languages.push_back(name);
     }
-    auto& state = Get();
+    auto& state = Raw();
     state.languages = std::move(loaded.languages);
     state.tables = std::move(loaded.tables);
     if (state.tables.find(state.current) == state.tables.end())
@@ -62,15 +76,17 @@ bool Localization::LoadFolder(const std::string& folder) {
     return true;
 }
 
-void Localization::EnsureLoaded(const std::string& resourceRoot) {
-    if (!Get().languages.empty()) return;
-    LoadFolder(resourceRoot + "/Localization");
+void Localization::Clear() {
+    auto targets = std::move(Raw().targets);
+    Raw() = State{};
+    Raw().loadTried = true;
+    Raw().targets = std::move(targets);
 }
 
-void Localization::Clear() {
-    auto targets = std::move(Get().targets);
-    Get() = State{};
-    Get().targets = std::move(targets);
+void Localization::ResetToPackaged() {
+    auto targets = std::move(Raw().targets);
+    Raw() = State{};
+    Raw().targets = std::move(targets);
 }
 
 const std::vector<std::string>& Localization::Languages() { return Get().languages; }
@@ -86,7 +102,7 @@ bool Localization::SetCurrentLanguage(const std::string& code) {
     // A target may register or unregister others while localising; walk a copy and skip gone ones.
     auto targets = state.targets;
     for (ILocalizeTarget* target : targets) {
-        auto& live = Get().targets;
+        auto& live = Raw().targets;
         if (std::find(live.begin(), live.end(), target) != live.end()) target->OnLocalize();
     }
     return true;
@@ -137,19 +153,20 @@ std::string Localization::ApplyParameters(const std::string& text, const std::ve
 }
 
 void Localization::Register(ILocalizeTarget* target) {
-    auto& targets = Get().targets;
+    auto& targets = Raw().targets;
     if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
 }
 
 void Localization::Unregister(ILocalizeTarget* target) {
-    auto& targets = Get().targets;
+    auto& targets = Raw().targets;
     targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
 }
 
-size_t Localization::RegisteredCount() { return Get().targets.size(); }
+size_t Localization::RegisteredCount() { return Raw().targets.size(); }
 
 void Localization::SetTable(const std::string& language, std::map<std::string, std::string> terms) {
-    auto& state = Get();
+    auto& state = Raw();
+    state.loadTried = true;
     if (state.tables.find(language) == state.tables.end()) state.languages.push_back(language);
     state.tables[language] = std::move(terms);
     if (state.current.empty()) state.current = language;

@@ -21,13 +21,15 @@ public:
 
 class Localization {
 public:
-    // Loads the term tables of `folder`; returns false (and logs) when Languages.json or a listed
-    // table cannot be read. The current language becomes the first listed unless the current one
-    // is among the loaded languages.
+    // The packaged tables ("Localization" under the resource root) load on first use. LoadFolder
+    // loads the tables of another folder; it returns false (and logs) when Languages.json or a
+    // listed table cannot be read, keeping what was loaded. The current language becomes the
+    // first listed unless the current one is among the loaded languages.
     static bool LoadFolder(const std::string& folder);
-    // Loads "<resourceRoot>/Localization" when nothing is loaded yet.
-    static void EnsureLoaded(const std::string& resourceRoot);
+    // Drops every table (nothing loads on first use afterwards; tests fill tables themselves).
     static void Clear();
+    // Drops every table; the packaged ones load again on next use.
+    static void ResetToPackaged();
 
     static const std::vector<std::string>& Languages();
     static const std::string& CurrentLanguage();

@@ -37,6 +37,18 @@ const nlohmann::json& EmptyObject() {
 
 }  // namespace
 
+int PlatformSettings::OptionArity(std::string_view arg) {
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); eq != std::string_view::npos) {
+        arg = arg.substr(0, eq);
+        inlineValue = true;
+    }
+    if (arg == "--remote-config") return inlineValue ? 0 : 1;
+    for (const auto& option : kOptions)
+        if (arg == option.flag) return option.takesValue && !inlineValue ? 1 : 0;
+    return -1;
+}
+
 PlatformSettings::PlatformSettings(nlohmann::json values) : values_(std::move(values)) {
     if (!values_.is_object()) values_ = nlohmann::json::object();
 }

@@ -21,6 +21,9 @@ public:
     // --apple-cancel, --store-fail-init. Both "--key value" and "--key=value" are accepted.
     // Other arguments are left alone.
     void ApplyCommandLine(const std::vector<std::string>& args);
+    // For a command-line parser: 1 when `arg` is one of those options and takes the next
+    // argument as its value, 0 when it needs none (a flag, or "--key=value"), -1 when it is not one.
+    static int OptionArity(std::string_view arg);
 
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     bool GetBool(std::string_view key, bool fallback = false) const;

@@ -1,3 +1,4 @@
+#include "engine/Resources.hpp"
 #include "engine/localization/Localization.hpp"
 
 #include <nlohmann/json.hpp>
@@ -76,9 +77,10 @@ TEST(LocalizationParameters, NamedParametersAreFilled) {
     for (const auto& c : cases) EXPECT_EQ(Localization::ApplyParameters(c.text, c.params), c.expected) << c.text;
 }
 
-TEST(PackagedTerms, EnglishIsFirstAndEveryTableIsValid) {
-    Localization::Clear();
-    ASSERT_TRUE(Localization::LoadFolder(std::string(ZELK_RESOURCE_DIR) + "/Localization"));
+TEST(PackagedTerms, LoadOnFirstUseWithEnglishFirst) {
+    Resources::SetRoot(ZELK_RESOURCE_DIR);
+    Localization::ResetToPackaged();
+    EXPECT_EQ(Localization::GetTranslation("UI/common_confirm"), "OK");
     ASSERT_FALSE(Localization::Languages().empty());
     EXPECT_EQ(Localization::Languages().front(), "en");
     for (const char* term : {"UI/common_confirm", "UI/common_cancel", "Message/login_failed", "Message/network_error_not_reachable",

@@ -22,6 +22,16 @@ TEST(PlatformSettings, CommandLineOverridesBuildSettingsInBothForms) {
     EXPECT_FALSE(settings.Json().contains("window"));
 }
 
+TEST(PlatformSettings, OptionArityTellsAParserWhatToTake) {
+    struct Case {
+        std::string arg;
+        int arity;
+    };
+    for (const auto& c : std::vector<Case>{{"--device-id", 1}, {"--device-id=x", 0}, {"--facebook-cancel", 0}, {"--remote-config", 1},
+                                           {"--remote-config=a=b", 0}, {"--window", -1}, {"--settings", -1}, {"device-id", -1}})
+        EXPECT_EQ(PlatformSettings::OptionArity(c.arg), c.arity) << c.arg;
+}
+
 TEST(PlatformSettings, MalformedOptionsAreIgnored) {
     PlatformSettings settings;
     settings.ApplyCommandLine({"--remote-config", "no-equals-sign", "--device-id"});
