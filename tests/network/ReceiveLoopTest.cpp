@@ -229,3 +229,34 @@ TEST(ReceiveLoop, ThrowingObserverStopsThisFramesDrainOnly) {
     c.socket->Update();
     EXPECT_EQ(first.calls.size(), 3u);
 }
+
+TEST(ReceiveLoop, ServerClosingTheConnectionEndsTheLoopAndTheNextSendFails) {
+    struct Case {
+        const char* name;
+        Bytes before;  // sent before the peer closes
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"between answers", {}, "the server closed the connection"},
+        {"inside a body", Bytes{0, 0, 0, 108, 0, 0, 0, 6, 0, 0, 0, 0, 1, 2, 3}, "Packet Decode Error, Last parsing field is "},
+    };
+    for (const auto& c : cases) {
+        nettest::Connected conn;
+        ASSERT_TRUE(conn.ok) << c.name;
+        engine::LogCapture log;
+        if (!c.before.empty()) {
+            ASSERT_TRUE(conn.peer.Send(c.before));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        conn.peer.CloseConnection();
+        EXPECT_TRUE(nettest::PumpUntil([&] { return log.Contains(engine::LogLevel::Error, c.logged); })) << c.name;
+        EXPECT_TRUE(nettest::PumpUntil([&] {
+            try {
+                conn.socket->Request(QuorloRequestCode::REQUEST_CODE_TELLTIME);
+                return false;
+            } catch (const Zelk::Network::SocketError& e) {
+                return !e.CodeName().empty();
+            }
+        })) << c.name;
+    }
+}
