@@ -58,6 +58,11 @@ protected:
     BaseModel& operator=(const BaseModel&) = default;
 };
 
+// "{id} - {label}", the display name of a row with an int id.
+inline std::string IdAndLabel(int32_t id, const String& label) { return std::to_string(id) + " - " + label.value_or(""); }
+// The label of a duplicate meant as a new row.
+inline String CopyLabel(const String& label) { return label.value_or("") + "_Copy"; }
+
 class IIntGetID {
 public:
     virtual ~IIntGetID() = default;

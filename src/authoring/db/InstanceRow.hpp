@@ -42,7 +42,7 @@ public:
         }
     }
 
-    void UpdateNameForEditor() override { NameForEditor = std::to_string(id) + " - " + editorLabel.value_or(""); }
+    void UpdateNameForEditor() override { NameForEditor = IdAndLabel(id, editorLabel); }
 
     void Copy(BaseModel& dest) const override {
         IntIDModel::Copy(dest);
@@ -55,7 +55,7 @@ public:
     // Makes dest a duplicate meant as a new row: label + "_Copy", the record duplicated;
     // dest keeps its own id, data and version.
     void DeepCopyCustom(Self& dest) const {
-        dest.editorLabel = editorLabel.value_or("") + "_Copy";
+        dest.editorLabel = CopyLabel(editorLabel);
         dest.instance = instance;
     }
 

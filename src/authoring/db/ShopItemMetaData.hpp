@@ -34,7 +34,7 @@ public:
     }
     void DeepCopyCustom(ShopItemMetaData& dest) const {
         CopyFields(dest);
-        dest.editorLabel = dest.editorLabel.value_or("") + "_Copy";
+        dest.editorLabel = CopyLabel(dest.editorLabel);
     }
 
     static constexpr auto Fields() {

@@ -15,12 +15,12 @@ public:
     static constexpr OtherEditorOpen ClassMark{OtherEditorOpen::OtherEditorOpenType::MetaData_IdKeyword,
                                                Common::Enums::MetaDataTables::Shop_Item};
 
-    void UpdateNameForEditor() override { NameForEditor = std::to_string(id) + " - " + editorLabel.value_or(""); }
+    void UpdateNameForEditor() override { NameForEditor = IdAndLabel(id, editorLabel); }
     void Copy(BaseModel& dest) const override {
         IntIDModel::Copy(dest);
         dynamic_cast<ShopMetaData&>(dest).editorLabel = editorLabel;
     }
-    void DeepCopyCustom(ShopMetaData& dest) const { dest.editorLabel = editorLabel.value_or("") + "_Copy"; }
+    void DeepCopyCustom(ShopMetaData& dest) const { dest.editorLabel = CopyLabel(editorLabel); }
 
     static constexpr auto Fields() {
         using namespace Serialization;

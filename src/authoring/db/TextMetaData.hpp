@@ -24,7 +24,7 @@ public:
     void DeepCopyCustom(TextMetaData& dest) const {
         CopyTexts(dest);
         dest.id = id;
-        dest.editorLabel = editorLabel.value_or("") + "_Copy";
+        dest.editorLabel = CopyLabel(editorLabel);
     }
     int32_t GetVersion() const override { return version; }
     void SetVersion(int32_t value) override { version = value; }

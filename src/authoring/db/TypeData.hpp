@@ -12,7 +12,7 @@ public:
     String editorLabel = "";
     String type;
 
-    void UpdateNameForEditor() override { NameForEditor = std::to_string(id) + " - " + editorLabel.value_or(""); }
+    void UpdateNameForEditor() override { NameForEditor = IdAndLabel(id, editorLabel); }
     // A full copy of the row: id, label and type.
     void Copy(BaseModel& dest) const override {
         IntIDModel::Copy(dest);
