@@ -53,6 +53,15 @@ TEST(InstanceRows, BeforeSerializeStoresTheRecordAsCompactJsonText) {
     EXPECT_EQ(row.data, "null");
 }
 
+TEST(InstanceRows, TextThatIsNotUtf8IsReplacedRatherThanFailingTheWrite) {
+    DB::InstanceData<M::Quest::QuestGoal> row;
+    row.instance->iconResource = std::string("icon\xff");
+    EXPECT_NO_THROW(row.OnBeforeSerialize());
+    EXPECT_EQ(row.data, "{\"goalTextId\":null,\"iconResource\":\"icon\xef\xbf\xbd\"}");
+    std::string message;
+    EXPECT_TRUE(row.OnAfterDeserialize(message)) << message;
+}
+
 TEST(InstanceRows, AfterDeserializeRebuildsTheInstanceOrReportsWhy) {
     struct Row {
         const char* what;
