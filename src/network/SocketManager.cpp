@@ -218,7 +218,10 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
 engine::Task<void> SocketManager::Disconnect() {
     const bool previousForce = forceDisconnect;
     forceDisconnect = true;
-    segment_.Clear();
+    {
+        std::lock_guard lock(sendMutex_);
+        segment_.Clear();
+    }
     std::shared_ptr<Connection> connection;
     {
         std::lock_guard lock(connectionMutex_);
@@ -442,7 +445,7 @@ void SocketManager::ReceiveLoop(std::shared_ptr<Connection> connection) {
             LogConsole(fmt::format("<color=lime>[RESPONSE] {}</color>\nSIZE: {}", PacketUtility::ToStringFromResponseCode(code),
                                    bodySize));
         }
-        if (length < 8 || bodySize > maxBodySize) {
+        if (length < 8 || bodySize > maxBodySize.load()) {
             spdlog::error("protocol error: answer length {} of code {} is out of range", length, code);
             break;
         }

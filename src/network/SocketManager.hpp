@@ -215,7 +215,7 @@ public:
     std::atomic<bool> IsDebug{true};
     std::vector<std::string> hosts;  // developer server list, from the build setting "developerServerHosts"
     int requestTimeoutMs = kRequestTimeoutMs;
-    int32_t maxBodySize = kDefaultMaxBodySize;
+    std::atomic<int32_t> maxBodySize{kDefaultMaxBodySize};
 
     // Main thread only.
     bool connected = false;

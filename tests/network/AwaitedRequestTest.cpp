@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NetTestSupport.hpp"
+#include "network/records/common/Int64ResponseData.hpp"
 #include "network/records/common/IntResponseData.hpp"
 #include "network/records/rpg/MoveData.hpp"
 #include "network/records/zelk/ZelkLoginData.hpp"
@@ -194,4 +195,16 @@ TEST(AwaitedRequestRace, AnswerAgainstTimeOutCompletesEachWaiterOnce) {
             EXPECT_TRUE(seen.insert(t.Result()->value).second) << "one answer completed two waiters";
         }
     }
+}
+
+TEST(AwaitedRequest, ScriptedPeerAnswersTheKeepAlive) {
+    nettest::Connected c;
+    ASSERT_TRUE(c.ok);
+    // The peer answers every keep-alive with a ping answer carrying an Int64.
+    c.peer.Reply(16, [](const Zelk::Peer::RequestFrame&) { return AnswerFrame(21, 0, PeerWriter().Int64(1234567890123).Bytes()); });
+    auto ping = c.socket->RequestAsync<Quorlo::Network::Data::Int64ResponseData>(QuorloRequestCode::REQUEST_CODE_TELLTIME, {21});
+    ASSERT_TRUE(nettest::PumpUntilDone(ping, c.socket.get()));
+    ASSERT_TRUE(ping.Result());
+    EXPECT_EQ(ping.Result()->value, 1234567890123);
+    EXPECT_EQ(ping.Result()->responseCode, 21);
 }
