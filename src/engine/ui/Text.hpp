@@ -13,8 +13,6 @@ using TextAnchor = TextAlignment;
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
-
     int fontSize = 28;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;

@@ -195,6 +195,26 @@ TEST_F(PointerEventsTest, ButtonStatesReachTheTransitionHook) {
     EXPECT_EQ(clicked, 1);
 }
 
+TEST_F(PointerEventsTest, WheelScrollsTheViewUnderThePointerAndPointerOverUiIsKnown) {
+    auto& viewGo = Element("Scroll", nullptr, 0, 0, 200, 200);
+    viewGo.AddComponent<Image>();
+    auto& scroll = viewGo.AddComponent<ScrollRect>();
+    auto& content = GameObject::Create("Content", &viewGo).AddComponent<RectTransform>();
+    content.anchorMin = Vector2(0, 1);
+    content.anchorMax = Vector2(1, 1);
+    content.pivot = Vector2(0.5f, 1);
+    content.sizeDelta = Vector2(0, 600);
+    scroll.content = &content;
+    scroll.horizontal = false;
+    EventSystem::PointerMove(100, kScreenH - 100);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    EventSystem::Scroll(100, kScreenH - 100, -2);
+    EXPECT_NEAR(content.anchoredPosition.y, 2 * scroll.scrollSensitivity, 1e-3);
+    EventSystem::Scroll(300, kScreenH - 100, -2);
+    EXPECT_NEAR(content.anchoredPosition.y, 2 * scroll.scrollSensitivity, 1e-3) << "not over the view";
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
 TEST_F(PointerEventsTest, EscapeKeyReachesTheBackKeyEvent) {
     int back = 0;
     auto sub = EventSystem::OnEscape().Add([&] { ++back; });
