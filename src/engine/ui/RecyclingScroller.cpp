@@ -1,12 +1,15 @@
 #include "engine/ui/RecyclingScroller.hpp"
 
+#include "engine/ui/RectMask.hpp"
+
 #include <algorithm>
 
 namespace engine {
 
 void Scroller::Awake() {
-    auto& rect = gameObject().GetOrAddComponent<ScrollRect>();
-    (void)rect;
+    gameObject().GetOrAddComponent<ScrollRect>();
+    // Rows outside the viewport are neither drawn nor touched.
+    gameObject().GetOrAddComponent<RectMask>();
 }
 
 ScrollRect& Scroller::scrollRect() { return gameObject().GetOrAddComponent<ScrollRect>(); }

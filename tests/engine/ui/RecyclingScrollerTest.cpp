@@ -99,6 +99,26 @@ TEST_F(RecyclingScrollerTest, ReloadWithFewerCellsRecyclesTheRest) {
     EXPECT_TRUE(ShownIndices().empty());
 }
 
+TEST_F(RecyclingScrollerTest, RowsOutsideTheViewportAreNotTouched) {
+    // The list spans y 100..300; its second row (rows of 150) spans y 0..150.
+    scroller->gameObject().GetComponent<RectTransform>()->anchoredPosition.y = 100;
+    rows.size = 150;
+    scroller->ReloadData();
+    struct Tapped : Component, IPointerClickHandler {
+        int* count = nullptr;
+        void OnPointerClick(PointerEventData&) override { ++*count; }
+    };
+    int taps = 0;
+    for (auto* view : scroller->ActiveCellViews()) {
+        view->gameObject().AddComponent<Image>();
+        view->gameObject().AddComponent<Tapped>().count = &taps;
+    }
+    Tap(150, 120);
+    EXPECT_EQ(taps, 1);
+    Tap(150, 50);
+    EXPECT_EQ(taps, 1) << "the part of the row below the viewport";
+}
+
 TEST_F(RecyclingScrollerTest, DraggingTheListScrollsIt) {
     scroller->ReloadData();
     // The list needs something to touch: a background graphic.
