@@ -29,10 +29,20 @@ class ScreenshotTest : public UiTest {};
 
 TEST_F(ScreenshotTest, WindowDrawsTheCanvasAndWritesAPng) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
+    // A 4 x 4 magenta sprite in a resource root of its own.
+    auto root = std::filesystem::temp_directory_path() / ("zelk-shot-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(root / "Sprites");
+    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(dot, nullptr);
+    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(dot, (root / "Sprites/dot.png").string().c_str()), 0);
+    SDL_FreeSurface(dot);
+
     BackendOptions options;
     options.window = true;
     options.width = 320;
     options.height = 240;
+    options.resourceRoot = root.string();
     auto backend = CreateWindowBackend(options);
     ASSERT_NE(backend, nullptr) << "a display is set but no window opened";
     BackendHost host(*backend);
@@ -47,6 +57,11 @@ TEST_F(ScreenshotTest, WindowDrawsTheCanvasAndWritesAPng) {
     auto& hiddenBehind = ImageAt("Behind", nullptr, 0, 0, 320, 240);
     hiddenBehind.color = Color(1, 1, 0, 1);
     hiddenBehind.gameObject().SetAsFirstSibling();
+    // A sprite, and a missing sprite drawn as its plain colour.
+    ImageAt("Dot", nullptr, 20, 20, 40, 40).sprite = "Sprites/dot";
+    auto& missing = ImageAt("Missing", nullptr, 100, 20, 40, 40);
+    missing.sprite = "Sprites/not_there";
+    missing.color = Color(1, 1, 1, 1);
     auto& label = Element("Label", nullptr, 0, 200, 160, 40).AddComponent<Text>();
     label.fontSize = 30;
     label.color = Color(1, 1, 1, 1);
@@ -65,7 +80,8 @@ TEST_F(ScreenshotTest, WindowDrawsTheCanvasAndWritesAPng) {
         Pixel expected;
     };
     // Screen y runs down: world y 60 (inside the square) is row 240 - 60 = 180.
-    for (const auto& p : std::vector<Probe>{{80, 120, {255, 0, 0}}, {300, 20, {0, 0, 255}}, {220, 180, {0, 255, 0}}, {199, 199, {0, 0, 255}}}) {
+    for (const auto& p : std::vector<Probe>{{80, 120, {255, 0, 0}}, {300, 20, {0, 0, 255}}, {220, 180, {0, 255, 0}}, {199, 199, {0, 0, 255}},
+                                            {40, 200, {255, 0, 255}}, {120, 200, {255, 255, 255}}, {80, 200, {255, 0, 0}}}) {
         Pixel got = ReadPixel(shot, p.x, p.y);
         EXPECT_NEAR(got.r, p.expected.r, 8) << p.x << "," << p.y;
         EXPECT_NEAR(got.g, p.expected.g, 8) << p.x << "," << p.y;
@@ -81,6 +97,7 @@ TEST_F(ScreenshotTest, WindowDrawsTheCanvasAndWritesAPng) {
     EXPECT_GT(bright, 20);
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
