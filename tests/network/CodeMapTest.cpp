@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network/PacketUtility.hpp"
+#include "network/RecordRegistry.hpp"
 #include "network/ResponseCodeMap.hpp"
 
 namespace {
@@ -185,4 +186,14 @@ TEST(CodeFamilies, EnumeratorsCarryTheirWireValues) {
     EXPECT_EQ(static_cast<int32_t>(RPGRequestCode::REUQEST_CODE_REGISTER_TRADE), 100204);
     EXPECT_EQ(static_cast<int32_t>(RPGRequestCode::REQUEST_CODE_INCREASE_STAT), 1003002);
     EXPECT_EQ(static_cast<int32_t>(ZelkResponseCode::RESPONSE_CODE_UPDATE_ITEM_MP), 301001);
+}
+
+TEST(ResponseCodeMapTable, EveryMappedRecordTypeIsRegistered) {
+    auto& registry = Zelk::Network::RecordRegistry::Instance();
+    for (std::string_view type : ResponseCodeMap::GetResponseDataTypes()) {
+        const auto* entry = registry.Find(type);
+        ASSERT_NE(entry, nullptr) << type;
+        EXPECT_EQ(Zelk::Network::ShortTypeName(entry->fullTypeName), type);
+    }
+    ASSERT_NE(registry.Find("EmptyResponseData"), nullptr);
 }
