@@ -3,8 +3,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 
-#include <algorithm>
-
 namespace engine {
 
 void LocalizedText::Awake() { Localization::Register(this); }
@@ -23,19 +21,6 @@ void LocalizedText::OnLocalize() {
     std::vector<LocalizationParameter> parameters;
     if (auto* holder = gameObject().GetComponent<LocalizationParams>()) parameters = holder->Parameters();
     label->SetText(Localization::GetTranslation(term_, parameters));
-}
-
-void LocalizationParams::SetParameterValue(const std::string& name, const std::string& value, bool localize) {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == name; });
-    if (it != parameters_.end()) it->second = value;
-    else parameters_.emplace_back(name, value);
-    if (!localize) return;
-    if (auto* label = gameObject().GetComponent<LocalizedText>()) label->OnLocalize();
-}
-
-std::string LocalizationParams::GetParameterValue(const std::string& name) const {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == name; });
-    return it == parameters_.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/RecyclingScroller.hpp"
+#include "engine/ui/Scroller.hpp"
 
 #include <algorithm>
 #include <cmath>

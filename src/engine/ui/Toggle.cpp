@@ -6,22 +6,6 @@
 
 namespace engine {
 
-void ToggleGroup::Register(Toggle& toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
-}
-
-void ToggleGroup::Unregister(Toggle& toggle) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), &toggle), toggles_.end()); }
-
-void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
-    auto toggles = toggles_;
-    for (auto* t : toggles)
-        if (t != &toggle && t->isOn()) t->SetIsOn(false);
-}
-
-bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
-}
-
 void Toggle::SetGroup(ToggleGroup* group) {
     if (auto* old = group_.Get()) old->Unregister(*this);
     group_ = group;

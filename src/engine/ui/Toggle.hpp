@@ -1,25 +1,10 @@
 #pragma once
-// A toggle: a click flips isOn; its graphic shows while on. Toggles of one group are exclusive.
+// A toggle: a click flips isOn; its graphic shows while on.
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/ToggleGroup.hpp"
 #include "engine/ui/UIEvent.hpp"
 
-#include <vector>
-
 namespace engine {
-
-class Toggle;
-
-class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;
-    void NotifyToggleOn(Toggle& toggle);
-    bool AnyTogglesOn() const;
-    void Register(Toggle& toggle);
-    void Unregister(Toggle& toggle);
-
-private:
-    std::vector<Toggle*> toggles_;
-};
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:

@@ -1,6 +1,7 @@
 #include "UiTestScene.hpp"
 
-#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
 
 namespace engine::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "UiTestScene.hpp"
 
-#include "engine/ui/RecyclingScroller.hpp"
+#include "engine/ui/Scroller.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "engine/ui/RecyclingScroller.hpp"
+#include "engine/ui/Scroller.hpp"
 
 #include "engine/ui/RectMask.hpp"
 
