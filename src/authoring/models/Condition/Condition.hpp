@@ -4,7 +4,7 @@
 
 namespace ZelkEditor::Data::DBModels::Condition {
 
-// Base of the condition family: a test the game evaluates; the members hold its parts.
+// Base of the condition family: a test the game evaluates; each member holds what one kind is made of.
 class Condition : public Serialization::FamilyRoot<Condition> {
 public:
     AUTHORING_FAMILY_BASE(Condition);

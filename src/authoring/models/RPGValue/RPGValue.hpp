@@ -5,7 +5,7 @@
 
 namespace ZelkEditor::Data::DBModels::RPGValue {
 
-// Base of the value family: an expression the game evaluates; the members hold its parts.
+// Base of the value family: an expression the game evaluates; each member holds what one kind is made of.
 class RPGValue : public Serialization::FamilyRoot<RPGValue> {
 public:
     AUTHORING_FAMILY_BASE(RPGValue);
