@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/BuildSettings.hpp"
 #include "engine/Log.hpp"
 #include "network/http/AwaitTask.hpp"
 #include "network/http/Channel.hpp"
@@ -37,7 +38,8 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/html/zelk.php"; }
+    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return Host() + "/html/zelk.php"; }
 
 private:
     httplib::Server server_;
@@ -116,4 +118,14 @@ TEST(ChannelList, TextThatIsNotAnArrayFailsTheTask) {
         ASSERT_TRUE(AwaitTask(task));
         EXPECT_TRUE(task.IsFaulted());
     }
+}
+
+TEST(ChannelList, TheAddressComesFromTheBuildSettings) {
+    ChannelHost host(200, R"([{"channel_id":4,"host":"127.0.0.1","user_count":0}])");
+    engine::BuildSettings::LoadJson({{"channelStateWebHost", host.Host()}});
+    auto task = Channel::GetChannels();
+    ASSERT_TRUE(AwaitTask(task));
+    engine::BuildSettings::LoadJson(nlohmann::json::object());
+    ASSERT_NE(task.Result(), nullptr);
+    EXPECT_EQ(task.Result()->at(0).channel_id, 4);
 }

@@ -156,13 +156,13 @@ TEST_F(RequestQueue, OneRequestLeavesPerUpdateInOrder) {
     Queue().Update();
     EXPECT_EQ(Queue().QueuedCount(), 1u);
     EXPECT_TRUE(Queue().InProgress());
+    ASSERT_TRUE(PumpUntil([&] { return host_.Requests().size() == 1; }));
+    EXPECT_EQ(host_.Requests().at(0).path, "/first");
     Queue().Update();
     EXPECT_EQ(Queue().QueuedCount(), 0u);
     EXPECT_FALSE(Queue().InProgress());
     ASSERT_TRUE(PumpUntil([&] { return host_.Requests().size() == 2; }));
-    const auto seen = host_.Requests();
-    EXPECT_EQ(seen[0].path, "/first");
-    EXPECT_EQ(seen[1].path, "/second");
+    EXPECT_EQ(host_.Requests().at(1).path, "/second");
 }
 
 TEST_F(RequestQueue, AHeaderWithoutValueRefusesTheRequest) {
