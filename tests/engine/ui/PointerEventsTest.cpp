@@ -35,6 +35,12 @@ TEST_F(PointerEventsTest, TouchGoesToTheTopmostTargetInDrawingOrder) {
         EXPECT_EQ(clicks, c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected}) << c.x << "," << c.y;
     }
 
+    // A flat z scale (as a warning banner's scale tween leaves it) changes nothing in 2D.
+    back.gameObject().GetComponent<RectTransform>()->localScale = Vector3(1, 1, 0);
+    clicks.clear();
+    Tap(20, 20);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Back"});
+
     // Moving the back one last puts it on top.
     back.gameObject().SetAsLastSibling();
     clicks.clear();
