@@ -117,6 +117,27 @@ TEST_F(ResourcesTest, TemplatesAreBuiltWholeBeforeTheirComponentsWake) {
     EXPECT_TRUE(capture.Contains("Prefabs/UI/Popup/None"));
 }
 
+TEST_F(ResourcesTest, ATemplateBuiltInsideAnotherWakesWithTheWholeTree) {
+    Resources::RegisterTemplate("Prefabs/UI/Object/Button", [](GameObject& root) {
+        auto& screen = root.AddComponent<Screen>();
+        screen.closeButton = &GameObject::Create("Close", &root);
+    });
+    Resources::RegisterTemplate("Prefabs/UI/View/Menu", [](GameObject& root) {
+        GameObject* button = Resources::Instantiate("Prefabs/UI/Object/Button", &root);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponent<Screen>()->awakes, 0) << "asleep until the outer tree is done";
+    });
+    auto& keeper = GameObject::Create("keeper");
+    engine::DontDestroyOnLoad(keeper);
+    GameObject* menu = Resources::Instantiate("Prefabs/UI/View/Menu", &keeper);
+    ASSERT_NE(menu, nullptr);
+    auto* screen = menu->GetComponentInChildren<Screen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->awakes, 1);
+    EXPECT_TRUE(screen->wiredAtAwake);
+    EXPECT_TRUE(menu->SurvivesLoads()) << "an instance under a surviving object survives too";
+}
+
 class Asker : public engine::Component {
 public:
     GameObject* parent = nullptr;
