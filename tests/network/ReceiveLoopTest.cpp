@@ -187,6 +187,10 @@ struct BadLengthCase {
     int32_t length;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BadLengthCase& c, std::ostream* os) { *os << c.name; }
+
+
 class ReceiveLoopProtocolError : public ::testing::TestWithParam<BadLengthCase> {};
 
 TEST_P(ReceiveLoopProtocolError, EndsTheLoopAndShutsTheSocketDown) {

@@ -248,6 +248,10 @@ struct TruncatedCase {
     const char* field;  // expected last parsing field
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const TruncatedCase& c, std::ostream* os) { *os << c.name; }
+
+
 class CodecBounds : public ::testing::TestWithParam<TruncatedCase> {};
 
 TEST_P(CodecBounds, FailsWithTheLastFieldAndNeverReadsPastTheBody) {
