@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "network/codec/Fields.hpp"
 #include "network/metadata/MetaDataEnums.hpp"
 
 namespace Zelk::Network::MetaData {
@@ -18,16 +21,40 @@ struct AttackType {
     float moveSpeed = 0.0f;
     int32_t livetimeMillis = 0;
 
+    using Base = void;
+    static constexpr std::string_view TypeName = "Zelk.Network.MetaData.AttackType";
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("id", &AttackType::id),
+                               Field("applyType", &AttackType::applyType),
+                               Field("hitSoundResource", &AttackType::hitSoundResource),
+                               Field("hitResources", &AttackType::hitResources),
+                               Field("disappearResource", &AttackType::disappearResource),
+                               Field("moveSpeed", &AttackType::moveSpeed),
+                               Field("livetimeMillis", &AttackType::livetimeMillis));
+    }
+
     virtual ~AttackType() = default;
     virtual Enums::AttackType Type() const { return Enums::AttackType::Base; }
 };
 
 struct AttackTypeImmediate : AttackType {
+
+    using Base = AttackType;
+    static constexpr std::string_view TypeName = "Zelk.Network.MetaData.AttackTypeImmediate";
+    static constexpr auto Fields() { return std::make_tuple(); }
+
     Enums::AttackType Type() const override { return Enums::AttackType::Immediate; }
 };
 
 struct AttackTypeRanged : AttackType {
     std::string rangedResource;
+
+    using Base = AttackType;
+    static constexpr std::string_view TypeName = "Zelk.Network.MetaData.AttackTypeRanged";
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("rangedResource", &AttackTypeRanged::rangedResource));
+    }
+
     Enums::AttackType Type() const override { return Enums::AttackType::Ranged; }
 };
 

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "network/codec/Fields.hpp"
 #include "network/metadata/CastType.hpp"
 #include "network/records/rpg/RpgEnums.hpp"
 
@@ -27,6 +30,26 @@ struct ItemType {
     std::vector<int32_t> itemAttributes;
     std::shared_ptr<CastType> castType;
     int32_t defaultAttackTypeId = 0;
+
+    using Base = void;
+    static constexpr std::string_view TypeName = "Zelk.Network.MetaData.ItemType";
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("id", &ItemType::id),
+                               Field("nameTextId", &ItemType::nameTextId),
+                               Field("descriptionTextId", &ItemType::descriptionTextId),
+                               Field("itemCategory", &ItemType::itemCategory),
+                               Field("modelResource", &ItemType::modelResource),
+                               Field("thumbnailResource", &ItemType::thumbnailResource),
+                               Field("equipmentResource", &ItemType::equipmentResource),
+                               Field("useSoundResource", &ItemType::useSoundResource),
+                               Field("consumable", &ItemType::consumable),
+                               Field("transformable", &ItemType::transformable),
+                               Field("price", &ItemType::price),
+                               Field("priceType", &ItemType::priceType),
+                               Field("itemAttributes", &ItemType::itemAttributes),
+                               Field("castType", &ItemType::castType),
+                               Field("defaultAttackTypeId", &ItemType::defaultAttackTypeId));
+    }
 
     Rpg::Network::Data::ItemCategory ItemCategory() const {
         return static_cast<Rpg::Network::Data::ItemCategory>(itemCategory);

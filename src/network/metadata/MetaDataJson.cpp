@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "network/metadata/ActionType.hpp"
@@ -57,7 +58,7 @@ void ReadValue(const json& j, V& out) {
 
 // Sets `out` from the property `key` when the object has it and it is not null.
 template <class V>
-void Read(const json& j, const char* key, V& out) {
+void Read(const json& j, std::string_view key, V& out) {
     const auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
     ReadValue(*it, out);
@@ -73,124 +74,10 @@ std::string TypeTag(const json& j) {
     throw std::runtime_error(std::string("unknown \"$type\" \"") + tag + "\" for " + base);
 }
 
-void Fill(const json& j, MonsterType& r) {
-    Read(j, "id", r.id);
-    Read(j, "nameTextId", r.nameTextId);
-    Read(j, "modelResource", r.modelResource);
-    Read(j, "resourceHeight", r.resourceHeight);
-    Read(j, "dieSoundResource", r.dieSoundResource);
-    Read(j, "hitSoundResource", r.hitSoundResource);
-    Read(j, "ore", r.ore);
-    Read(j, "boss", r.boss);
-    Read(j, "thumbnailResource", r.thumbnailResource);
-}
-
-void Fill(const json& j, SkillType& r) {
-    Read(j, "id", r.id);
-    Read(j, "nameTextId", r.nameTextId);
-    Read(j, "descriptionTextId", r.descriptionTextId);
-    Read(j, "coolTimeMillis", r.coolTimeMillis);
-    Read(j, "consumeMP", r.consumeMP);
-    Read(j, "actionTypeIds", r.actionTypeIds);
-    Read(j, "maxRange", r.maxRange);
-    Read(j, "thumbnailResource", r.thumbnailResource);
-    Read(j, "skillSoundResource", r.skillSoundResource);
-    Read(j, "castType", r.castType);
-}
-
-void Fill(const json& j, ActionType& r) {
-    Read(j, "id", r.id);
-    Read(j, "preDelayMillis", r.preDelayMillis);
-    Read(j, "postDelayMillis", r.postDelayMillis);
-    Read(j, "defaultAttack", r.defaultAttack);
-    Read(j, "actionSound", r.actionSound);
-    Read(j, "actionAnimation", r.actionAnimation);
-}
-
-void Fill(const json& j, AttackType& r) {
-    Read(j, "id", r.id);
-    Read(j, "applyType", r.applyType);
-    Read(j, "hitSoundResource", r.hitSoundResource);
-    Read(j, "hitResources", r.hitResources);
-    Read(j, "disappearResource", r.disappearResource);
-    Read(j, "moveSpeed", r.moveSpeed);
-    Read(j, "livetimeMillis", r.livetimeMillis);
-}
-
-void Fill(const json& j, AttackTypeRanged& r) {
-    Fill(j, static_cast<AttackType&>(r));
-    Read(j, "rangedResource", r.rangedResource);
-}
-
-void Fill(const json& j, ItemType& r) {
-    Read(j, "id", r.id);
-    Read(j, "nameTextId", r.nameTextId);
-    Read(j, "descriptionTextId", r.descriptionTextId);
-    Read(j, "itemCategory", r.itemCategory);
-    Read(j, "modelResource", r.modelResource);
-    Read(j, "thumbnailResource", r.thumbnailResource);
-    Read(j, "equipmentResource", r.equipmentResource);
-    Read(j, "useSoundResource", r.useSoundResource);
-    Read(j, "consumable", r.consumable);
-    Read(j, "transformable", r.transformable);
-    Read(j, "price", r.price);
-    Read(j, "priceType", r.priceType);
-    Read(j, "itemAttributes", r.itemAttributes);
-    Read(j, "castType", r.castType);
-    Read(j, "defaultAttackTypeId", r.defaultAttackTypeId);
-}
-
-void Fill(const json&, CastType&) {}
-
-void Fill(const json& j, CastTypeObject& r) { Read(j, "maxRange", r.maxRange); }
-
-void Fill(const json& j, CastTypePosition& r) { Read(j, "maxRange", r.maxRange); }
-
-void Fill(const json& j, ObjectInfo& r) { Read(j, "speakerTextId", r.speakerTextId); }
-
-void Fill(const json& j, ObjectType& r) {
-    Read(j, "id", r.id);
-    Read(j, "nameTextId", r.nameTextId);
-    Read(j, "type", r.type);
-    Read(j, "modelResource", r.modelResource);
-    Read(j, "resourceHeight", r.resourceHeight);
-    Read(j, "greetingMessage", r.greetingMessage);
-    Read(j, "warpObject", r.warpObject);
-    Read(j, "thumbnailResource", r.thumbnailResource);
-    Read(j, "npcJobNameTextId", r.npcJobNameTextId);
-    Read(j, "npcJob", r.npcJob);
-}
-
-void Fill(const json& j, NPCType& r) {
-    Fill(j, static_cast<ObjectType&>(r));
-    Read(j, "portraitResource", r.portraitResource);
-}
-
-void Fill(const json& j, QuestGoal& r) {
-    Read(j, "goalTextId", r.goalTextId);
-    Read(j, "iconResource", r.iconResource);
-}
-
-void Fill(const json& j, QuestType& r) {
-    Read(j, "id", r.id);
-    Read(j, "nameTextId", r.nameTextId);
-    Read(j, "descriptionTextId", r.descriptionTextId);
-    Read(j, "finishDescriptionTextId", r.finishDescriptionTextId);
-    Read(j, "goals", r.goals);
-    Read(j, "locationMapId", r.locationMapId);
-}
-
-void Fill(const json& j, ZelkItemProperty& r) {
-    Read(j, "id", r.id);
-    Read(j, "textId", r.textId);
-    Read(j, "availableProperties", r.availableProperties);
-}
-
-void Fill(const json& j, ItemMaterial& r) {
-    Read(j, "id", r.id);
-    Read(j, "textId", r.textId);
-    Read(j, "materialLevel", r.materialLevel);
-    Read(j, "prevMaterialCondition", r.prevMaterialCondition);
+// Fills every field the record's field list names, base records first.
+template <class T>
+void Fill(const json& j, T& r) {
+    ForEachField<T>([&](const auto& field) { Read(j, field.name, r.*field.member); });
 }
 
 template <class T>
