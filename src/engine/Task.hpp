@@ -159,7 +159,8 @@ public:
     void return_value(T value) { value_.emplace(std::move(value)); }
 
 protected:
-    void Publish(const std::shared_ptr<TaskState<T>>& state, std::optional<T>& value) {
+    // Static: it runs after the coroutine frame holding this promise has been freed.
+    static void Publish(const std::shared_ptr<TaskState<T>>& state, std::optional<T>& value) {
         state->TrySetResult(std::move(*value));
     }
     std::optional<T> value_;
@@ -173,7 +174,7 @@ public:
 
 protected:
     struct None {};
-    void Publish(const std::shared_ptr<TaskState<void>>& state, std::optional<None>&) { state->TrySetResult(); }
+    static void Publish(const std::shared_ptr<TaskState<void>>& state, std::optional<None>&) { state->TrySetResult(); }
     std::optional<None> value_;
 };
 
@@ -196,7 +197,7 @@ public:
         auto value = std::move(this->value_);
         h.destroy();
         if (!error) {
-            this->Publish(state, value);
+            TaskPromiseStorage<T>::Publish(state, value);
         } else if (IsCanceledError(error)) {
             state->TrySetCanceled();
         } else {

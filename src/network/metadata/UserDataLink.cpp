@@ -1,7 +1,3 @@
-// g++ 12 at -O2 reports a false "may be used uninitialized" inside the task's result
-// hand-over (a moved std::optional) for the task types instantiated here.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include "network/metadata/UserDataLink.hpp"
 
 #include <vector>
