@@ -26,6 +26,12 @@ void TweenCore::Fire(const std::function<void()>& callback) {
 
 void TweenCore::Goto(double to, bool forward) {
     if (!alive) return;
+    // A target freed since the manager's last pass (a sequence member, or a kill-and-complete
+    // between frames) is never read or written: the tween just dies.
+    if (TargetGone()) {
+        Kill(false);
+        return;
+    }
     if (to < delay) {
         if (started && !forward) {
             lastLoop = 0;
@@ -95,7 +101,7 @@ void TweenCore::Finish() {
 
 void TweenCore::Kill(bool completeFirst) {
     if (!alive) return;
-    if (completeFirst && !complete) {
+    if (completeFirst && !complete && !TargetGone()) {
         Goto(FullDuration(), true);
         if (!alive) return;
         complete = true;

@@ -199,6 +199,51 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetAndNeverTouchesItAgain) {
     EXPECT_TRUE(seq.IsComplete()) << "the sequence itself had no target and ran out";
 }
 
+TEST_F(TweenTest, ASequenceMemberWhoseTargetDiedBeforeItsSlotNeverStartsOrCompletes) {
+    auto& first = engine::GameObject::Create("first").AddComponent<Group>();
+    auto& goSecond = engine::GameObject::Create("second");
+    auto& second = goSecond.AddComponent<Group>();
+    int secondUpdates = 0, secondCompletions = 0;
+    bool secondKilled = false;
+    auto seq = engine::NewSequence();
+    seq.Append(first.Fade(0, 0.5))
+        .Append(second.Fade(0, 0.5)
+                    .OnUpdate([&] { ++secondUpdates; })
+                    .OnComplete([&] { ++secondCompletions; })
+                    .OnKill([&] { secondKilled = true; }));
+    Engine::Tick(0.1);
+    engine::Destroy(goSecond);
+    Engine::Tick(0.1);  // freed at the end of this frame
+    Engine::Tick(0.5);  // the second slot begins: reading its start value would touch freed memory
+    Engine::Tick(0.5);
+    EXPECT_EQ(secondUpdates, 0);
+    EXPECT_EQ(secondCompletions, 0);
+    EXPECT_TRUE(secondKilled);
+    EXPECT_FLOAT_EQ(first.alpha, 0);
+    EXPECT_TRUE(seq.IsComplete());
+}
+
+TEST_F(TweenTest, CompletingATweenWhoseTargetWasJustFreedKillsItWithoutTouchingIt) {
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        auto& go = engine::GameObject::Create("toast");
+        auto& group = go.AddComponent<Group>();
+        const void* key = &group;
+        bool completed = false, killed = false;
+        auto t = group.Fade(0, 1.0).SetDelay(0.5).OnComplete([&] { completed = true; }).OnKill([&] {
+            killed = true;
+        });
+        engine::Destroy(go);
+        Engine::Tick(0.1);  // the manager still saw it alive; freed at the end of the frame
+        if (how == 0) t.Complete();
+        if (how == 1) t.Kill(true);
+        if (how == 2) engine::KillTweensOf(key, true);
+        EXPECT_FALSE(completed);
+        EXPECT_TRUE(killed);
+        EXPECT_FALSE(t.IsActive());
+    }
+}
+
 TEST_F(TweenTest, AwaitingATweenResumesWhenItIsKilledOrAtOnceWhenItIsDead) {
     auto wait = [&](Tween t, std::string name) -> Task<void> {
         co_await t;
