@@ -33,7 +33,8 @@ using Zelk::Network::SocketError;
 using Zelk::Network::TcpSegment;
 
 struct SocketManager::Connection {
-    int fd = -1;
+    // Read without the send lock by the shutdown; closed and reset only under it.
+    std::atomic<int> fd{-1};
     std::thread thread;
     std::atomic<bool> doWork{false};
 };
@@ -152,7 +153,7 @@ SocketManager::~SocketManager() {
 
 int SocketManager::SessionSocket() const {
     std::lock_guard lock(connectionMutex_);
-    return connection_ ? connection_->fd : -1;
+    return connection_ ? connection_->fd.load() : -1;
 }
 
 void SocketManager::LogConsole(const std::string& message) const {
@@ -196,7 +197,15 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
         mainThreadQueue_.clear();
     }
     next->doWork = true;
-    next->thread = std::thread([this, next] { ReceiveLoop(next); });
+    next->thread = std::thread([this, next] {
+        try {
+            ReceiveLoop(next);
+        } catch (...) {
+            // Nothing may leave the thread: log, and end the connection as an unexpected end does.
+            engine::LogException(std::current_exception(), "the receive loop");
+            if (const int fd = next->fd.load(); next->doWork && fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        }
+    });
     RaiseThreadPriority(next->thread);
     {
         std::lock_guard lock(connectionMutex_);
@@ -205,12 +214,8 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
 
     connected = true;
     forceDisconnect = false;
-    try {
-        OnSocketConnected.Raise();
-    } catch (...) {
-        // The connection is up: a failing handler must not make the caller believe otherwise.
-        engine::LogException(std::current_exception(), "OnSocketConnected");
-    }
+    // A throwing handler fails the task with its error; the connection stays up.
+    OnSocketConnected.Raise();
     LogConsole("Connection Successful: " + host_);
     co_return connected;
 }
@@ -232,22 +237,22 @@ engine::Task<void> SocketManager::Disconnect() {
         return engine::FromException(std::make_exception_ptr(
             SocketError("There is no connected socket to disconnect.", ENOTCONN, "ENOTCONN")));
     }
-    StopConnection(connection);
-    connected = false;
-    OnSocketDisconnected.Raise();
-    LogConsole("Disconnection Successful");
+    try {
+        StopConnection(connection);
+        connected = false;
+        OnSocketDisconnected.Raise();
+        LogConsole("Disconnection Successful");
+    } catch (...) {
+        return engine::FromException(std::current_exception());
+    }
     return engine::CompletedTask();
 }
 
 void SocketManager::StopConnection(const std::shared_ptr<Connection>& connection) {
     connection->doWork = false;
-    int fd;
-    {
-        std::lock_guard lock(sendMutex_);
-        fd = connection->fd;
-        // A blocked read returns once the socket is shut down.
-        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
-    }
+    // A blocked read, or a send stuck on a peer that stopped reading, returns once the socket
+    // is shut down; the send lock is not taken for it, so a stuck send cannot hold it up.
+    if (const int fd = connection->fd.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
     if (connection->thread.joinable()) {
         if (connection->thread.get_id() == std::this_thread::get_id()) {
             connection->thread.detach();
@@ -305,7 +310,7 @@ void SocketManager::RequestWithObjects(int32_t requestCode, const std::vector<Re
         if (!IsBodyKeptOutOfLog(requestCode)) {
             Zelk::Network::Json array = Zelk::Network::Json::array();
             for (const auto& object : data) array.push_back(object.ToJson());
-            line += "\n" + array.dump();
+            line += "\n" + array.dump(-1, ' ', false, Zelk::Network::Json::error_handler_t::replace);
         }
         LogConsole(line);
     }
@@ -450,7 +455,7 @@ void SocketManager::ReceiveLoop(std::shared_ptr<Connection> connection) {
             break;
         }
         if (bodySize == 0) {
-            HandleEmptyBody(code);
+            HandleAnswer(code, [&] { HandleEmptyBody(code); });
             continue;
         }
         std::vector<uint8_t> body = Zelk::Network::BufferPool::Shared().Rent(static_cast<std::size_t>(bodySize));
@@ -462,14 +467,23 @@ void SocketManager::ReceiveLoop(std::shared_ptr<Connection> connection) {
             Zelk::Network::BufferPool::Shared().Return(std::move(body));
             break;
         }
-        OnReceivedData(code, count, std::span<const uint8_t>(body.data(), static_cast<std::size_t>(bodySize)));
+        HandleAnswer(code, [&] {
+            OnReceivedData(code, count, std::span<const uint8_t>(body.data(), static_cast<std::size_t>(bodySize)));
+        });
         Zelk::Network::BufferPool::Shared().Return(std::move(body));
         header.fill(0);
     }
     // An unexpected end shuts the socket down, so that the next send fails at once.
-    if (connection->doWork) {
-        std::lock_guard lock(sendMutex_);
-        if (connection->fd >= 0) ::shutdown(connection->fd, SHUT_RDWR);
+    if (const int open = connection->fd.load(); connection->doWork && open >= 0) ::shutdown(open, SHUT_RDWR);
+}
+
+void SocketManager::HandleAnswer(int32_t code, const std::function<void()>& handle) {
+    // One answer that cannot be handled is logged and dropped; the loop goes on with the next.
+    try {
+        handle();
+    } catch (...) {
+        engine::LogException(std::current_exception(),
+                             "the answer " + PacketUtility::ToStringFromResponseCode(code));
     }
 }
 
@@ -522,7 +536,7 @@ void SocketManager::OnReceivedData(int32_t code, int32_t count, std::span<const 
     if (IsDebug) {
         const std::string typeName =
             list ? "List<" + std::string(entry->fullTypeName) + ">" : std::string(entry->fullTypeName);
-        LogConsole(fmt::format("ResponseType: {}\n{}", typeName, WithoutBackslashes(entry->toJson(record).dump(4))));
+        LogConsole(fmt::format("ResponseType: {}\n{}", typeName, WithoutBackslashes(entry->toJson(record).dump(4, ' ', false, Zelk::Network::Json::error_handler_t::replace))));
     }
     auto action = entry->prepareNotify(code, record, list);
     if (!action) {

@@ -255,6 +255,7 @@ private:
 
     void StopConnection(const std::shared_ptr<Connection>& connection);
     void ReceiveLoop(std::shared_ptr<Connection> connection);
+    void HandleAnswer(int32_t code, const std::function<void()>& handle);
     void HandleEmptyBody(int32_t code);
     void OnReceivedData(int32_t code, int32_t count, std::span<const uint8_t> body);
     void RenderSafety(std::function<void()> action);

@@ -125,15 +125,36 @@ TEST(Connection, ReconnectDiscardsQueuedNotificationsAndReplacesTheLoop) {
     EXPECT_EQ(observer.calls.size(), 1u);
 }
 
-TEST(Connection, ConnectedHandlerFailureIsLoggedAndTheConnectStillSucceeds) {
+TEST(Connection, ConnectedHandlerFailureFailsTheConnectWhileTheConnectionStaysUp) {
     Zelk::Peer::LoopbackPeer peer(0);
     SocketManager socket;
     socket.customPort = peer.Port();
     socket.OnSocketConnected.Add([] { throw std::runtime_error("handler broke"); });
-    engine::LogCapture log;
-    ASSERT_TRUE(nettest::ConnectAndWait(socket, 1, "127.0.0.1"));
+    auto task = socket.Connect(1, "127.0.0.1");
+    ASSERT_TRUE(nettest::PumpUntilDone(task, &socket));
+    ASSERT_FALSE(task.IsCompletedSuccessfully());
+    try {
+        (void)task.Result();
+        ADD_FAILURE() << "the connect task should carry the handler's error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "handler broke");
+    }
     EXPECT_TRUE(socket.connected);
-    EXPECT_TRUE(log.Contains("handler broke"));
+    ASSERT_TRUE(peer.WaitForConnection());
+}
+
+TEST(Connection, DisconnectedHandlerFailureFailsTheDisconnectTask) {
+    Zelk::Peer::LoopbackPeer peer(0);
+    SocketManager socket;
+    socket.customPort = peer.Port();
+    ASSERT_TRUE(nettest::ConnectAndWait(socket, 1, "127.0.0.1"));
+    socket.OnSocketDisconnected.Add([] { throw std::runtime_error("handler broke"); });
+    engine::Task<void> task;
+    ASSERT_NO_THROW(task = socket.Disconnect());
+    ASSERT_TRUE(nettest::PumpUntilDone(task, &socket));
+    EXPECT_FALSE(task.IsCompletedSuccessfully());
+    EXPECT_FALSE(socket.connected);
+    EXPECT_TRUE(peer.WaitForClientClose());
 }
 
 TEST(Connection, DestroyingTheManagerWhileConnectedEndsTheConnection) {

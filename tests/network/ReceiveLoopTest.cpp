@@ -158,6 +158,22 @@ TEST(ReceiveLoop, DecodeFailureIsLoggedAndTheNextAnswerIsDecoded) {
     EXPECT_TRUE(c.socket->IsConnected());
 }
 
+TEST(ReceiveLoop, TextThatIsNotUtf8IsDeliveredAndLoggedWithoutEndingTheLoop) {
+    nettest::Connected c;
+    ASSERT_TRUE(c.ok);
+    c.socket->IsDebug = true;
+    engine::LogCapture log;
+    Recorder<ChatData> chats({6});
+    // The speaker is two bytes that are not UTF-8; the JSON form in the answer log must not choke on them.
+    ASSERT_TRUE(c.peer.Send(AnswerFrame(6, 0, ChatBody("\xB0\xA1", "hi"))));
+    ASSERT_TRUE(c.peer.Send(AnswerFrame(6, 0, ChatBody("carol", "fine"))));
+    ASSERT_TRUE(nettest::PumpUntil([&] { return chats.calls.size() == 2; }, c.socket.get()));
+    EXPECT_EQ(chats.calls[0].data->speaker, std::string("\xB0\xA1"));
+    EXPECT_EQ(chats.calls[1].data->speaker, "carol");
+    EXPECT_TRUE(log.Contains("ResponseType"));
+    EXPECT_TRUE(c.socket->IsConnected());
+}
+
 TEST(ReceiveLoop, ListCountLargerThanTheBodyIsDroppedWithoutAllocating) {
     nettest::Connected c;
     ASSERT_TRUE(c.ok);

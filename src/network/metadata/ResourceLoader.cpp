@@ -87,7 +87,7 @@ MetaContentData ResourceLoader::LoadMetaData() const {
 
 template <class T>
 void ResourceLoader::SaveMetaData(const MetaContentData& data) const {
-    engine::WriteFileAtomic(CacheFilePath(TableName<T>()), Zelk::Network::ToJson(data).dump(2));
+    engine::WriteFileAtomic(CacheFilePath(TableName<T>()), Zelk::Network::ToJson(data).dump(2, ' ', false, Zelk::Network::Json::error_handler_t::replace));
 }
 
 template <class T>
