@@ -7,19 +7,28 @@
 namespace engine {
 
 void ToggleGroup::Register(Toggle& toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
+    std::erase_if(toggles_, [](const Handle<Toggle>& t) { return !t; });
+    if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Handle<Toggle>& t) { return t.Get() == &toggle; }))
+        toggles_.emplace_back(toggle);
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), &toggle), toggles_.end()); }
+void ToggleGroup::Unregister(Toggle& toggle) {
+    std::erase_if(toggles_, [&](const Handle<Toggle>& t) { return !t || t.Get() == &toggle; });
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
     auto toggles = toggles_;
-    for (auto* t : toggles)
-        if (t != &toggle && t->isOn()) t->SetIsOn(false);
+    for (const auto& handle : toggles) {
+        Toggle* t = handle.Get();
+        if (t != nullptr && t != &toggle && t->isOn()) t->SetIsOn(false);
+    }
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(), [](const Handle<Toggle>& h) {
+        Toggle* t = h.Get();
+        return t != nullptr && t->isOn();
+    });
 }
 
 }  // namespace engine

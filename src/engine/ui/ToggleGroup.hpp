@@ -2,6 +2,7 @@
 // Toggles of one group are exclusive: turning one on turns the others off; with
 // allowSwitchOff false, the last one on cannot be turned off by a tap.
 #include "engine/Component.hpp"
+#include "engine/Handle.hpp"
 
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     void Unregister(Toggle& toggle);
 
 private:
-    std::vector<Toggle*> toggles_;
+    // Handles: a toggle destroyed before it ever woke never unregisters itself.
+    std::vector<Handle<Toggle>> toggles_;
 };
 
 }  // namespace engine

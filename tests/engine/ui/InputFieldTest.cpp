@@ -114,5 +114,22 @@ TEST_F(InputFieldTest, ToggleGroupKeepsOneOnAndSliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider.normalizedValue(), 1);
 }
 
+TEST_F(InputFieldTest, AToggleDestroyedBeforeItEverWokeLeavesItsGroup) {
+    auto& group = Element("Group", nullptr, 0, 0, 1, 1).AddComponent<ToggleGroup>();
+    auto& live = ImageAt("Live", nullptr, 0, 100, 50, 50).gameObject().AddComponent<Toggle>();
+    live.SetGroup(&group);
+    auto& sleeperGo = Element("Sleeper", nullptr, 100, 100, 50, 50);
+    sleeperGo.SetActive(false);
+    auto& sleeper = sleeperGo.AddComponent<Toggle>();
+    sleeper.SetIsOnWithoutNotify(true);
+    sleeper.SetGroup(&group);
+    Destroy(sleeperGo);
+    Engine::Tick(0.01);  // freed without ever waking
+    EXPECT_FALSE(group.AnyTogglesOn());
+    live.SetIsOn(true);  // tells the group, which must not reach the freed toggle
+    EXPECT_TRUE(live.isOn());
+    EXPECT_TRUE(group.AnyTogglesOn());
+}
+
 }  // namespace
 }  // namespace engine::testing
