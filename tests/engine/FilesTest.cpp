@@ -80,4 +80,14 @@ TEST(DataFolderTest, IsCreatedOnFirstUseAndDefaultsToTheXdgDataFolder) {
     engine::DataFolder::Reset();
 }
 
+TEST(FilesTest, AFileThatCannotBeReadGivesNothing) {
+    TempFolder tmp;
+    std::filesystem::create_directory(tmp.Path() / "folder");
+    // "/proc/self/mem" opens, then fails to read at its start with an input/output error.
+    for (const std::filesystem::path& path : {tmp.Path() / "folder", std::filesystem::path("/proc/self/mem")}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(engine::ReadFile(path).has_value());
+    }
+}
+
 }  // namespace

@@ -166,6 +166,16 @@ TEST_F(UserDataStore, AFileThatCannotBeReadIsKeptAndTheDefaultUsed) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
 }
 
+TEST_F(UserDataStore, AFileWhoseReadFailsIsKeptAndTheDefaultUsed) {
+    // Opening this file succeeds and reading it fails with an input/output error.
+    fs::create_symlink("/proc/self/mem", folder_ / "OptionData.json");
+    engine::LogCapture log;
+    Store().LoadOptionData();
+    EXPECT_TRUE(Store().OptionDatas().empty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "OptionData.json")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+}
+
 TEST_F(UserDataStore, MissingFilesGiveEmptyDefaults) {
     DataManager& store = Store();
     store.LoadTextData();
