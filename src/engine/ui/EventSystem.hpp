@@ -5,6 +5,7 @@
 // click is sent to a different pressed object; a release over the pressed object clicks it.
 // Escape raises OnEscape (the back key). Main thread only.
 #include "engine/Event.hpp"
+#include "engine/Log.hpp"
 #include "engine/render/InputEvent.hpp"
 #include "engine/ui/EventHandlers.hpp"
 
@@ -53,6 +54,8 @@ GameObject* FindEventHandler(GameObject* start) {
 }
 
 // Calls `fn` on every enabled component of `target` that takes handler I; returns whether any did.
+// A handler that throws is logged, so the rest of the frame's input and the pointer's own state
+// (pressed, dragging) go on as if it had returned.
 template <class I, class Fn>
 bool ExecuteEvent(GameObject* target, Fn&& fn) {
     if (!target) return false;
@@ -60,7 +63,11 @@ bool ExecuteEvent(GameObject* target, Fn&& fn) {
     for (auto* c : target->GetComponents<Component>()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* handler = dynamic_cast<I*>(c)) {
-            fn(*handler);
+            try {
+                fn(*handler);
+            } catch (...) {
+                LogException(std::current_exception(), "a UI event handler");
+            }
             any = true;
         }
     }

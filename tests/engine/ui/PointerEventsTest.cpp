@@ -1,9 +1,12 @@
 #include "UiTestScene.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
+
+#include <stdexcept>
 
 namespace engine::testing {
 namespace {
@@ -91,6 +94,37 @@ TEST_F(PointerEventsTest, ClickNeedsPressAndReleaseOnTheSameButtonWithThePrimary
     Move(55, 52);  // within the drag threshold, and no drag handler anyway
     Up(55, 52);
     EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+}
+
+TEST_F(PointerEventsTest, AThrowingHandlerIsLoggedAndThePointerCarriesOn) {
+    struct Thrower : Component, IPointerClickHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
+        int ends = 0;
+        void OnPointerClick(PointerEventData&) override { throw std::runtime_error("click failed"); }
+        void OnBeginDrag(PointerEventData&) override {}
+        void OnDrag(PointerEventData&) override { throw std::runtime_error("drag failed"); }
+        void OnEndDrag(PointerEventData&) override { ++ends; }
+    };
+    LogCapture log;
+    std::vector<std::string> clicks;
+    auto& thrower = ImageAt("Thrower", nullptr, 0, 0, 100, 100).gameObject().AddComponent<Thrower>();
+    ButtonAt("B", nullptr, 200, 0, 100, 100, clicks);
+
+    EXPECT_NO_THROW(Tap(50, 50));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "click failed"));
+    EXPECT_TRUE(log.Contains("a UI event handler"));
+    Tap(250, 50);
+    EXPECT_EQ(clicks, std::vector<std::string>{"B"}) << "the next press is not lost";
+
+    EXPECT_NO_THROW({
+        Down(50, 50);
+        Move(50, 90);
+        Move(50, 95);
+        Up(50, 95);
+    });
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "drag failed"));
+    EXPECT_EQ(thrower.ends, 1) << "the drag still ends";
+    Tap(250, 50);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "B"}));
 }
 
 TEST_F(PointerEventsTest, DragInAScrollViewScrollsAndIsNotAClick) {
