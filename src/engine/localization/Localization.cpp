@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 
 #include <nlohmann/json.hpp>
@@ -103,7 +104,13 @@ bool Localization::SetCurrentLanguage(const std::string& code) {
     auto targets = state.targets;
     for (ILocalizeTarget* target : targets) {
         auto& live = Raw().targets;
-        if (std::find(live.begin(), live.end(), target) != live.end()) target->OnLocalize();
+        if (std::find(live.begin(), live.end(), target) == live.end()) continue;
+        // One failing label must not leave the rest in the old language.
+        try {
+            target->OnLocalize();
+        } catch (...) {
+            LogException(std::current_exception(), "a localized label");
+        }
     }
     return true;
 }

@@ -1,3 +1,4 @@
+#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/localization/Localization.hpp"
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -56,6 +58,30 @@ TEST_F(LocalizationTest, MissingTermGivesItsName) {
     Localization::SetTable("en", {{"UI/common_confirm", "OK"}});
     EXPECT_EQ(Localization::GetTranslation("UI/not_there"), "UI/not_there");
     EXPECT_EQ(Localization::TryGetTranslation("UI/not_there"), std::nullopt);
+}
+
+TEST_F(LocalizationTest, AFailingLabelIsLoggedAndTheOthersStillSwitch) {
+    struct Label : ILocalizeTarget {
+        bool fails = false;
+        std::string shown;
+        void OnLocalize() override {
+            if (fails) throw std::runtime_error("label broke");
+            shown = Localization::GetTranslation("UI/common_confirm");
+        }
+    };
+    Localization::SetTable("en", {{"UI/common_confirm", "OK"}});
+    Localization::SetTable("ko", {{"UI/common_confirm", "확인"}});
+    ASSERT_TRUE(Localization::SetCurrentLanguage("en"));
+    Label before, broken, after;
+    broken.fails = true;
+    for (Label* l : {&before, &broken, &after}) Localization::Register(l);
+    LogCapture log;
+    EXPECT_NO_THROW(Localization::SetCurrentLanguage("ko"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "label broke"));
+    EXPECT_EQ(before.shown, "확인");
+    EXPECT_EQ(after.shown, "확인");
+    EXPECT_EQ(Localization::CurrentLanguage(), "ko");
+    for (Label* l : {&before, &broken, &after}) Localization::Unregister(l);
 }
 
 TEST(LocalizationParameters, NamedParametersAreFilled) {
