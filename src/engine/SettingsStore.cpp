@@ -43,7 +43,15 @@ void SettingsStore::EnsureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     auto text = ReadFile(file_);
-    if (!text) return;
+    if (!text) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(file_, ec);
+        if (status.type() == std::filesystem::file_type::not_found) return;
+        // The file is there but its bytes cannot be had: keep it as it is for a later start.
+        spdlog::error("The settings file {} cannot be read; changes are kept in memory only", file_.string());
+        keepFile_ = true;
+        return;
+    }
     try {
         auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not an object");
@@ -56,9 +64,12 @@ void SettingsStore::EnsureLoaded() const {
                 values_[key] = value.get<float>();
             }
         }
-    } catch (const std::exception& e) {
-        spdlog::warn("The settings file {} cannot be read ({}); starting empty", file_.string(), e.what());
+    } catch (const std::exception&) {
+        // The parser's message quotes what it read, and the file holds tokens: name the file only.
+        spdlog::error("The settings file {} cannot be read (not a JSON object); changes are kept in memory only",
+                      file_.string());
         values_.clear();
+        keepFile_ = true;
     }
 }
 
@@ -129,6 +140,7 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::WriteLocked() {
+    if (keepFile_) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         std::visit([&](const auto& v) { json[key] = v; }, value);

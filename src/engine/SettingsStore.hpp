@@ -2,7 +2,8 @@
 // The platform's key-value settings store: strings, integers and floats under text keys,
 // kept in one JSON file in the data folder ("settings.json"). Every change is written at once,
 // atomically, with owner-only permissions. A value read as another type than it was stored
-// gives the default. Thread-safe.
+// gives the default. A file that exists but cannot be read or parsed is logged and left
+// untouched for the rest of the process; changes then stay in memory. Thread-safe.
 
 #include <filesystem>
 #include <map>
@@ -46,6 +47,9 @@ private:
     mutable std::mutex mutex_;
     mutable bool loaded_ = false;
     mutable std::map<std::string, Value> values_;
+    // Set when the file exists but could not be read or parsed: it is then never overwritten
+    // by this process, and changes live in memory only.
+    mutable bool keepFile_ = false;
     bool dirty_ = false;
 };
 

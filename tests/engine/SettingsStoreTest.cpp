@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/DataFolder.hpp"
 #include "engine/Files.hpp"
@@ -50,16 +53,38 @@ TEST(SettingsStoreTest, AValueReadAsAnotherTypeGivesTheDefault) {
     EXPECT_FLOAT_EQ(reread.GetFloat("f", 9.0f), 1.0f) << "a whole float stays a float on disk";
 }
 
-TEST(SettingsStoreTest, AnUnreadableFileStartsEmptyAndIsLogged) {
-    TempFolder tmp;
-    auto file = tmp.Path() / "s.json";
-    std::ofstream(file) << "{ not json";
-    engine::LogCapture capture;
-    SettingsStore store(file);
-    EXPECT_FALSE(store.HasKey("a"));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "cannot be read"));
-    store.SetInt("a", 1);
-    EXPECT_EQ(SettingsStore(file).GetInt("a"), 1);
+TEST(SettingsStoreTest, AFileThatCannotBeReadIsLoggedAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<void(const std::filesystem::path&)> expectUntouched;
+    };
+    const std::string damaged = R"({"AccessToken": "secret-token-1234", )";
+    const std::vector<Case> cases = {
+        {"damaged text", [&](const auto& file) { std::ofstream(file) << damaged; },
+         [&](const auto& file) { EXPECT_EQ(engine::ReadFile(file).value_or(""), damaged); }},
+        {"a folder in its place", [](const auto& file) { std::filesystem::create_directory(file); },
+         [](const auto& file) { EXPECT_TRUE(std::filesystem::is_directory(file)); }},
+        {"a device error", [](const auto& file) { std::filesystem::create_symlink("/proc/self/mem", file); },
+         [](const auto& file) { EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(file))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        auto file = tmp.Path() / "s.json";
+        c.make(file);
+        engine::LogCapture capture;
+        SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("AccessToken"));
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "cannot be read"));
+        EXPECT_FALSE(capture.Contains("secret")) << "the contents are never logged";
+        store.SetInt("a", 1);
+        store.DeleteKey("a");
+        store.SetInt("b", 2);
+        store.Save();
+        EXPECT_EQ(store.GetInt("b"), 2) << "changes stay in memory";
+        c.expectUntouched(file);
+    }
 }
 
 TEST(SettingsStoreTest, TheInstanceLivesInTheDataFolder) {
