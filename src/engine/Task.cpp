@@ -87,6 +87,12 @@ void TaskStateBase::Abandon() {
         abandoned_ = true;
         dropped.swap(continuations_);
     }
+    // The dropped continuations own the awaiting frames: freeing them runs their locals'
+    // destructors, which belong on the main thread.
+    if (!dropped.empty() && !MainThread::IsMainThread()) {
+        auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(dropped));
+        MainThread::Post([shared] { shared->clear(); });
+    }
 }
 
 void TaskStateBase::RethrowIfNotSucceeded() const {

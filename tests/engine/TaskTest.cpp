@@ -159,6 +159,31 @@ TEST_F(TaskTest, DroppingAnUncompletedSourceFreesItsWaitersWithoutResumingThem) 
     EXPECT_FALSE(outer.IsCompleted()) << "a task nobody can complete never completes";
 }
 
+TEST_F(TaskTest, ASourceDroppedOnAWorkerFreesItsWaitersOnTheMainThread) {
+    struct ThreadRecorder {
+        std::thread::id* freedOn;
+        ~ThreadRecorder() { *freedOn = std::this_thread::get_id(); }
+    };
+    std::thread::id freedOn;
+    bool resumed = false;
+    Task<void> outer;
+    {
+        auto source = std::make_unique<CompletionSource<int>>();
+        auto run = [&](Task<int> t) -> Task<void> {
+            ThreadRecorder recorder{&freedOn};
+            co_await t;
+            resumed = true;
+        };
+        outer = run(source->GetTask());
+        std::thread([s = std::move(source)]() mutable { s.reset(); }).join();
+    }
+    EXPECT_EQ(freedOn, std::thread::id()) << "not freed on the worker";
+    MainThread::DrainForTests();
+    EXPECT_EQ(freedOn, std::this_thread::get_id());
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(outer.IsCompleted());
+}
+
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsListOrder) {
     CompletionSource<int> a, b, c;
     auto all = engine::WhenAll(std::vector<Task<int>>{a.GetTask(), b.GetTask(), c.GetTask()});
