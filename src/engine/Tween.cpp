@@ -212,7 +212,7 @@ void SequenceCore::MoveMembers(double to) {
         // Backward, latest slot first, so the earliest member's start value is what remains.
         for (std::size_t i = items_.size(); i-- > 0 && alive;) {
             if (!items_[i].tween) {
-                if (items_[i].start > to) items_[i].fired = false;
+                if (items_[i].start >= to) items_[i].fired = false;  // one at `to` fires again going forward
                 continue;
             }
             auto member = items_[i].tween;

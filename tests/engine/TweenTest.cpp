@@ -244,6 +244,23 @@ TEST_F(TweenTest, CompletingATweenWhoseTargetWasJustFreedKillsItWithoutTouchingI
     }
 }
 
+TEST_F(TweenTest, SequenceCallbacksAtTheStartFireOnEveryLoopAndAfterARewind) {
+    int atStart = 0, inMiddle = 0;
+    auto seq = engine::NewSequence();
+    seq.AppendCallback([&] { ++atStart; }).AppendInterval(0.5).AppendCallback([&] { ++inMiddle; }).AppendInterval(0.5);
+    seq.SetLoops(3).SetAutoKill(false);
+    for (int i = 0; i < 13; ++i) Engine::Tick(0.25);
+    EXPECT_TRUE(seq.IsComplete());
+    EXPECT_EQ(atStart, 3);
+    EXPECT_EQ(inMiddle, 3);
+
+    seq.Rewind();
+    seq.Play();
+    Engine::Tick(0.25);
+    EXPECT_EQ(atStart, 4) << "a rewound sequence fires its first callback again";
+    EXPECT_EQ(inMiddle, 3);
+}
+
 TEST_F(TweenTest, AwaitingATweenResumesWhenItIsKilledOrAtOnceWhenItIsDead) {
     auto wait = [&](Tween t, std::string name) -> Task<void> {
         co_await t;
