@@ -16,6 +16,12 @@ void RecordingLinkOpener::OpenUrl(const std::string& url) {
 }
 
 void DesktopLinkOpener::OpenUrl(const std::string& url) {
+    // The opener would read a leading '-' as one of its own options.
+    if (!url.empty() && url.front() == '-') {
+        spdlog::error("Open link refused: \"{}\" is not a link", url);
+        lastPid_ = -1;
+        return;
+    }
     std::string program = program_;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};

@@ -24,7 +24,7 @@ private:
 };
 
 // Desktop form: starts the desktop's opener ("xdg-open" by default) with the link as its only
-// argument, by posix_spawnp, and does not wait for it.
+// argument, by posix_spawnp, and does not wait for it. A link starting with '-' is refused (logged).
 class DesktopLinkOpener final : public ILinkOpener {
 public:
     explicit DesktopLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}

@@ -1,5 +1,7 @@
 #include "engine/platform/LinkOpener.hpp"
 
+#include "engine/Log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,6 +32,22 @@ TEST(LinkOpener, LinkReachesTheOpenerAsOneArgumentWithoutAShell) {
     EXPECT_TRUE(fs::exists(link));
     EXPECT_FALSE(fs::exists(dir / "a"));
     EXPECT_FALSE(fs::exists("injected"));
+    fs::remove_all(dir);
+}
+
+TEST(LinkOpener, ALinkThatLooksLikeAnOptionIsRefused) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("zelk-link-opt-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir);
+    fs::path file = dir / "f";
+    LogCapture log;
+    DesktopLinkOpener opener("touch");
+    opener.OpenUrl("--reference=" + file.string());  // an option to "touch", not a file to make
+    EXPECT_EQ(opener.LastPid(), -1) << "nothing started";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Open link refused"));
+    opener.OpenUrl(file.string());
+    EXPECT_GT(opener.LastPid(), 0) << "an ordinary link still opens";
+    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     fs::remove_all(dir);
 }
 
