@@ -65,8 +65,14 @@ void DataManager::SaveJson(const std::string& path, Json content) {
     engine::WriteFileAtomic(path, envelope.dump(2), path == AppleUserIdDataPath);
 }
 
-void DataManager::DiscardDamaged(const std::string& path, const std::string& reason) {
-    spdlog::error("{}: {}", path, reason);
+void DataManager::DiscardDamaged(const std::string& path, const std::exception& error) {
+    // Failure messages quote what was read, and a file may hold the Apple user id: only the
+    // file and where parsing stopped are logged.
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+        spdlog::error("{}: damaged, does not parse at byte {}; deleted", path, parse->byte);
+    } else {
+        spdlog::error("{}: damaged, not the expected content; deleted", path);
+    }
     DeleteQuietly(path);
 }
 
@@ -97,7 +103,7 @@ std::optional<Json> DataManager::LoadContent(const std::string& path) {
         if (content.is_null()) throw std::invalid_argument("\"localdata\" is null");
         return content;
     } catch (const std::exception& error) {
-        DiscardDamaged(path, error.what());
+        DiscardDamaged(path, error);
         return std::nullopt;
     }
 }

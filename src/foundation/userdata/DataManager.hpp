@@ -9,6 +9,7 @@
 // announced through its event with the store's own collection.
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ public:
         try {
             return UserDataJson::FromJson<T>(*content);
         } catch (const std::exception& error) {
-            DiscardDamaged(path, error.what());
+            DiscardDamaged(path, error);
             return std::nullopt;
         }
     }
@@ -169,7 +170,8 @@ private:
     // The "localdata" of a current file; nothing for a missing, outdated, damaged or
     // unreadable one (each handled as the store's rules say).
     std::optional<nlohmann::ordered_json> LoadContent(const std::string& path);
-    void DiscardDamaged(const std::string& path, const std::string& reason);
+    // Logs the damaged file (never its contents) and deletes it.
+    void DiscardDamaged(const std::string& path, const std::exception& error);
 
     std::string folder_;
     ITextRequester* textRequester_ = nullptr;

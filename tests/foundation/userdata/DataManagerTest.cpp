@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
@@ -153,6 +154,33 @@ TEST_F(UserDataStore, ADamagedFileIsLoggedDeletedAndReplacedByTheDefault) {
         store.SetQuickSlotData(1, 42);
         Restart().LoadQuickSlotData();
         EXPECT_EQ(Store().QuickSlotDatas(), (DataManager::QuickSlotMap{{1, 42}}));
+    }
+}
+
+TEST_F(UserDataStore, ADamagedFileNeverHasItsContentsLogged) {
+    const std::string id = "001234.apple-user-secret";
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"AppleUserId.json", R"({"version": 1, "localdata": ")" + id, "at byte"},
+        {"AppleUserId.json", R"({"version": 1, "localdata": ")" + id + R"(" })" + id, "at byte"},
+        {"QuickSlotData.json", R"({"version": 1, "localdata": {")" + id + R"(": 1}})", "not the expected content"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteText(folder_ / c.file, c.text);
+        engine::LogCapture log;
+        DataManager& store = Restart();
+        store.LoadAppleUserId();
+        store.LoadQuickSlotData();
+        EXPECT_EQ(store.AppleUserId(), "");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.file));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.expected));
+        EXPECT_FALSE(log.Contains("apple-user")) << "the file's contents reached the log";
+        EXPECT_FALSE(fs::exists(folder_ / c.file));
     }
 }
 
