@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "foundation/manager/FileReadWriteManager.hpp"
@@ -91,6 +92,24 @@ TEST_F(FileReadWriteManagerTest, CopyNeedsASourceAndReplacesTheTarget) {
     files().WriteFile("in", "a.txt", "newer", true);
     EXPECT_TRUE(files().CopyFile((base / "in/a.txt").string(), (base / "out/copy.txt").string(), true));
     EXPECT_EQ(files().ReadFile("out", "copy.txt", true), "newer");
+}
+
+TEST_F(FileReadWriteManagerTest, CopyReplacesTheTargetWholeInsteadOfRewritingItInPlace) {
+    files().WriteFile("in", "a.txt", "new", true);
+    files().WriteFile("out", "copy.txt", "old", true);
+    // A second name for the old target shows whether its bytes were rewritten in place.
+    fs::create_hard_link(base / "out/copy.txt", base / "out/old-link.txt");
+    EXPECT_TRUE(files().CopyFile("in", "a.txt", "out", "copy.txt", true));
+    EXPECT_EQ(files().ReadFile("out", "copy.txt", true), "new");
+    EXPECT_EQ(files().ReadFile("out", "old-link.txt", true), "old");
+}
+
+TEST_F(FileReadWriteManagerTest, ACopyWhoseSourceCannotBeReadFailsAndKeepsTheTarget) {
+    files().WriteFile("out", "copy.txt", "old", true);
+    fs::create_directories(base / "in");
+    fs::create_symlink("/proc/self/mem", base / "in/a.txt");  // opens, then fails to read
+    EXPECT_THROW(files().CopyFile("in", "a.txt", "out", "copy.txt", true), std::system_error);
+    EXPECT_EQ(files().ReadFile("out", "copy.txt", true), "old");
 }
 
 TEST_F(FileReadWriteManagerTest, DirectoriesAreCreatedWithParentsAndDeletedWhole) {

@@ -111,7 +111,12 @@ bool FileReadWriteManager::CopyFile(std::string_view fullPath, std::string_view 
     if (!fs::is_regular_file(from)) {
         return false;
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    // Written beside the target and renamed over it, so a cut-short copy keeps the old target.
+    const std::optional<std::string> bytes = engine::ReadFile(from);
+    if (!bytes) {
+        throw fs::filesystem_error("cannot read", fs::path(from), std::make_error_code(std::errc::io_error));
+    }
+    engine::WriteFileAtomic(to, *bytes);
     return true;
 }
 
