@@ -51,6 +51,7 @@ public:
 
     // Hooks to the higher layers (the connection and the session); set at start-up.
     void SetTextRequester(ITextRequester* requester) { textRequester_ = requester; }
+    ITextRequester* TextRequester() const { return textRequester_; }
     void SetWeaponPageSource(const IWeaponPageSource* source) { weaponPageSource_ = source; }
 
     // --- storage ---------------------------------------------------------------------

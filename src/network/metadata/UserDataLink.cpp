@@ -31,7 +31,10 @@ UserDataLink::~UserDataLink() {
     if (auto* hub = Quorlo::Common::DataNotificationManager<Rpg::Network::Data::TextData>::GetInstance()) {
         hub->RemoveObserver(kTextCode, this);
     }
-    if (auto* store = DataManager::Instance()) store->SetTextRequester(nullptr);
+    // A newer link may have taken over; only this link's own place is given up.
+    if (auto* store = DataManager::Instance(); store != nullptr && store->TextRequester() == this) {
+        store->SetTextRequester(nullptr);
+    }
 }
 
 engine::Task<std::optional<CachedText>> UserDataLink::RequestText(std::string textId) {

@@ -56,6 +56,14 @@ protected:
 
 }  // namespace
 
+TEST_F(ServerTexts, DestroyingAnOlderLinkLeavesTheNewerOneInPlace) {
+    auto newer = std::make_unique<UserDataLink>(socket_);
+    link_.reset();
+    EXPECT_EQ(DataManager::Instance()->TextRequester(), newer.get());
+    newer.reset();
+    EXPECT_EQ(DataManager::Instance()->TextRequester(), nullptr);
+}
+
 TEST_F(ServerTexts, AMissingTextIsAskedForAndCached) {
     peer_.Reply(100600, [](const Zelk::Peer::RequestFrame&) {
         return AnswerFrame(100600, 0, PeerWriter().Text("q1").Text("Find the bone").Bytes());
