@@ -127,6 +127,10 @@ struct RecordOps {
             if (min > 0 && static_cast<std::size_t>(count) > reader.Remaining() / min) {
                 reader.Fail("list count " + std::to_string(count) + " does not fit in the body");
             }
+            // Records without wire fields take no bytes: such a count is bounded instead.
+            if (min == 0 && count > ByteReader::kMaxZeroSizeElements) {
+                reader.Fail("list count " + std::to_string(count) + " too large");
+            }
             if (min > 0) list->reserve(static_cast<std::size_t>(count));
             for (int32_t i = 0; i < count; ++i) WireCodec<T>::Decode(reader, list->emplace_back());
         }

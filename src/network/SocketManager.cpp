@@ -18,6 +18,7 @@
 #include "engine/BuildSettings.hpp"
 #include "engine/Log.hpp"
 #include "network/BufferPool.hpp"
+#include "network/LogForm.hpp"
 #include "network/PacketUtility.hpp"
 #include "network/ResponseCodeMap.hpp"
 #include "network/codec/ByteReader.hpp"
@@ -33,10 +34,20 @@ using Zelk::Network::SocketError;
 using Zelk::Network::TcpSegment;
 
 struct SocketManager::Connection {
-    // Read without the send lock by the shutdown; closed and reset only under it.
+    // Closed and reset only once the receive and sender threads have ended.
     std::atomic<int> fd{-1};
     std::thread thread;
     std::atomic<bool> doWork{false};
+    std::unique_ptr<Zelk::Network::FrameSender> sender;
+
+    // An unexpected end: later sends fail at once, so the keep-alive finds the loss.
+    void EndAsLost() {
+        if (sender) {
+            sender->EndConnection({});
+        } else if (const int open = fd.load(); open >= 0) {
+            ::shutdown(open, SHUT_RDWR);
+        }
+    }
 };
 
 namespace {
@@ -107,16 +118,40 @@ bool ReadExactly(int fd, uint8_t* out, std::size_t n, int& error) {
     return true;
 }
 
+// The first piece of a body buffer; it grows as bytes arrive, so a header that declares
+// a large body costs no memory before the body's bytes come.
+constexpr std::size_t kFirstBodyPiece = 64 * 1024;
+
+// Reads exactly `size` body bytes into `buffer` (from the shared pool), growing it as the
+// bytes arrive; `got` says how many came. False when the read fails or the peer closed.
+bool ReadBody(int fd, std::size_t size, Zelk::Network::ByteBuffer& buffer, std::size_t& got, int& error) {
+    auto& pool = Zelk::Network::BufferPool::Shared();
+    buffer = pool.Rent(std::min(size, kFirstBodyPiece));
+    got = 0;
+    while (got < size) {
+        if (got == buffer.Capacity()) {
+            Zelk::Network::ByteBuffer bigger = pool.Rent(std::min(size, buffer.Capacity() * 2));
+            std::memcpy(bigger.Data(), buffer.Data(), got);
+            pool.Return(std::move(buffer));
+            buffer = std::move(bigger);
+        }
+        const std::size_t room = std::min(buffer.Capacity(), size) - got;
+        const ssize_t r = ::recv(fd, buffer.Data() + got, room, 0);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            error = r < 0 ? errno : 0;
+            return false;
+        }
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
 void RaiseThreadPriority(std::thread& thread) {
     sched_param param{};
     param.sched_priority = sched_get_priority_max(SCHED_FIFO);
     // Without the right to real-time scheduling the thread keeps the default priority.
     (void)pthread_setschedparam(thread.native_handle(), SCHED_FIFO, &param);
-}
-
-std::string WithoutBackslashes(std::string text) {
-    std::erase(text, '\\');
-    return text;
 }
 
 }  // namespace
@@ -129,6 +164,7 @@ const addrinfo* SocketManager::GetHostIPv4(const addrinfo* resolved) {
 }
 
 SocketManager::SocketManager() {
+    IsDebug = engine::BuildSettings::GetBool(kDebugLogSetting, false);
     const auto listed = engine::BuildSettings::Get("developerServerHosts");
     if (listed.is_array()) {
         for (const auto& entry : listed) {
@@ -186,6 +222,8 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
     std::shared_ptr<Connection> previous;
     auto next = std::make_shared<Connection>();
     next->fd = fd;
+    next->sender = std::make_unique<Zelk::Network::FrameSender>(
+        fd, Zelk::Network::FrameSender::Limits{requestTimeoutMs, maxSendQueueBytes});
     {
         std::lock_guard lock(connectionMutex_);
         previous = std::move(connection_);
@@ -195,6 +233,7 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
         // Notifications of the previous connection are not delivered.
         std::lock_guard lock(queueMutex_);
         mainThreadQueue_.clear();
+        queuedAnswerBytes_ = 0;
     }
     next->doWork = true;
     next->thread = std::thread([this, next] {
@@ -203,7 +242,7 @@ engine::Task<bool> SocketManager::Connect(int channelID, std::string host) {
         } catch (...) {
             // Nothing may leave the thread: log, and end the connection as an unexpected end does.
             engine::LogException(std::current_exception(), "the receive loop");
-            if (const int fd = next->fd.load(); next->doWork && fd >= 0) ::shutdown(fd, SHUT_RDWR);
+            if (next->doWork) next->EndAsLost();
         }
     });
     RaiseThreadPriority(next->thread);
@@ -224,7 +263,8 @@ engine::Task<void> SocketManager::Disconnect() {
     const bool previousForce = forceDisconnect;
     forceDisconnect = true;
     {
-        std::lock_guard lock(sendMutex_);
+        // Never held while the socket is written, so a stuck send cannot hold this up.
+        std::lock_guard lock(segmentMutex_);
         segment_.Clear();
     }
     std::shared_ptr<Connection> connection;
@@ -250,8 +290,13 @@ engine::Task<void> SocketManager::Disconnect() {
 
 void SocketManager::StopConnection(const std::shared_ptr<Connection>& connection) {
     connection->doWork = false;
+    {
+        // A receive thread waiting for room in the main-thread queue gives up.
+        std::lock_guard lock(queueMutex_);
+        queueRoom_.notify_all();
+    }
     // A blocked read, or a send stuck on a peer that stopped reading, returns once the socket
-    // is shut down; the send lock is not taken for it, so a stuck send cannot hold it up.
+    // is shut down.
     if (const int fd = connection->fd.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
     if (connection->thread.joinable()) {
         if (connection->thread.get_id() == std::this_thread::get_id()) {
@@ -260,11 +305,8 @@ void SocketManager::StopConnection(const std::shared_ptr<Connection>& connection
             connection->thread.join();
         }
     }
-    std::lock_guard lock(sendMutex_);
-    if (connection->fd >= 0) {
-        ::close(connection->fd);
-        connection->fd = -1;
-    }
+    if (connection->sender) connection->sender->Stop();
+    if (const int fd = connection->fd.exchange(-1); fd >= 0) ::close(fd);
 }
 
 // ---- Requests ---------------------------------------------------------------------------
@@ -297,7 +339,9 @@ void SocketManager::SendBytes(int32_t code, std::span<const uint8_t> data, SendC
         std::string line = "<color=aqua>[REQUEST] " + PacketUtility::ToStringFromRequestCode(code) + "</color>";
         if (!IsBodyKeptOutOfLog(code)) {
             line += "\n";
-            line.append(reinterpret_cast<const char*>(data.data()), data.size());
+            const std::size_t shown = std::min(data.size(), kLogFormLimit);
+            line.append(reinterpret_cast<const char*>(data.data()), shown);
+            if (shown < data.size()) line += "... " + std::to_string(data.size() - shown) + " bytes more";
         }
         LogConsole(line);
     }
@@ -310,7 +354,7 @@ void SocketManager::RequestWithObjects(int32_t requestCode, const std::vector<Re
         if (!IsBodyKeptOutOfLog(requestCode)) {
             Zelk::Network::Json array = Zelk::Network::Json::array();
             for (const auto& object : data) array.push_back(object.ToJson());
-            line += "\n" + array.dump(-1, ' ', false, Zelk::Network::Json::error_handler_t::replace);
+            line += "\n" + Zelk::Network::LogForm(array, -1, kLogFormLimit);
         }
         LogConsole(line);
     }
@@ -318,7 +362,7 @@ void SocketManager::RequestWithObjects(int32_t requestCode, const std::vector<Re
     ByteWriter writer(body);
     for (const auto& object : data) object.Encode(writer);
     SendFrame(requestCode, body, true, {});
-    std::lock_guard lock(sendMutex_);
+    std::lock_guard lock(segmentMutex_);
     segment_.requestDataBuffer = std::move(body);
 }
 
@@ -340,24 +384,24 @@ void SocketManager::SendFrame(int32_t code, std::span<const uint8_t> body, bool 
         connection = connection_;
     }
     if (!connection) throw SocketError("There is no socket to send on.", 0, "NoSocket");
-
-    std::size_t sent = 0;
-    {
-        std::lock_guard lock(sendMutex_);
-        if (connection->fd < 0) throw SocketError("The socket is not connected.", ENOTCONN, "ENOTCONN");
-        segment_.requestBuffer = frame;
-        // Each frame goes out whole before the next one starts.
-        while (sent < frame.size()) {
-            const ssize_t r = ::send(connection->fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (r < 0 && errno == EINTR) continue;
-            if (r < 0) {
-                const int error = errno;
-                throw SocketError(std::string("send failed: ") + std::strerror(error), error, ErrnoName(error));
-            }
-            sent += static_cast<std::size_t>(r);
-        }
+    if (connection->fd < 0 || !connection->sender || !connection->sender->IsOpen()) {
+        throw SocketError("The socket is not connected.", ENOTCONN, ErrnoName(ENOTCONN));
     }
-    if (callback) callback(Zelk::Network::SendResult{true, sent});
+    {
+        std::lock_guard lock(segmentMutex_);
+        segment_.requestBuffer = frame;
+    }
+    // The sender thread writes each frame whole, one after another; a failure it meets
+    // later is logged there (the send callback, when given, gets ok false).
+    using Queued = Zelk::Network::FrameSender::Queued;
+    switch (connection->sender->Enqueue(std::move(frame), callback)) {
+        case Queued::Ok:
+            return;
+        case Queued::Closed:
+            throw SocketError("The socket is not connected.", ENOTCONN, ErrnoName(ENOTCONN));
+        case Queued::Overfull:
+            throw SocketError("The send queue is full; the connection was given up.", ENOBUFS, ErrnoName(ENOBUFS));
+    }
 }
 
 // ---- Awaited requests -------------------------------------------------------------------
@@ -430,6 +474,7 @@ std::size_t SocketManager::PendingRequestCount() const {
 void SocketManager::ReceiveLoop(std::shared_ptr<Connection> connection) {
     const int fd = connection->fd;
     std::array<uint8_t, Zelk::Network::kReceiveHeaderSize> header{};
+    auto& pool = Zelk::Network::BufferPool::Shared();
     while (connection->doWork) {
         int error = 0;
         if (!ReadExactly(fd, header.data(), header.size(), error)) {
@@ -455,26 +500,45 @@ void SocketManager::ReceiveLoop(std::shared_ptr<Connection> connection) {
             break;
         }
         if (bodySize == 0) {
+            if (!WaitForQueueRoom(*connection, 0)) break;
             HandleAnswer(code, [&] { HandleEmptyBody(code); });
             continue;
         }
-        std::vector<uint8_t> body = Zelk::Network::BufferPool::Shared().Rent(static_cast<std::size_t>(bodySize));
-        if (!ReadExactly(fd, body.data(), static_cast<std::size_t>(bodySize), error)) {
+        const auto size = static_cast<std::size_t>(bodySize);
+        Zelk::Network::ByteBuffer body;
+        std::size_t got = 0;
+        if (!ReadBody(fd, size, body, got, error)) {
             if (connection->doWork) {
-                spdlog::error("Packet Decode Error, Last parsing field is ");
-                spdlog::error("answer body read failed: {}", error != 0 ? std::strerror(error) : "connection closed");
+                const std::string what = error != 0 ? std::string("read failed: ") + std::strerror(error)
+                                                    : std::string("connection closed");
+                spdlog::error("Packet Decode Error, Last parsing field is (body of {} read {} of {} bytes: {})",
+                              PacketUtility::ToStringFromResponseCode(code), got, size, what);
             }
-            Zelk::Network::BufferPool::Shared().Return(std::move(body));
+            pool.Return(std::move(body));
             break;
         }
-        HandleAnswer(code, [&] {
-            OnReceivedData(code, count, std::span<const uint8_t>(body.data(), static_cast<std::size_t>(bodySize)));
-        });
-        Zelk::Network::BufferPool::Shared().Return(std::move(body));
+        // Decoded answers wait for the main thread within a bound; until there is room this
+        // thread reads nothing more, and the socket pushes back on the server.
+        if (!WaitForQueueRoom(*connection, size)) {
+            pool.Return(std::move(body));
+            break;
+        }
+        HandleAnswer(code, [&] { OnReceivedData(code, count, std::span<const uint8_t>(body.Data(), size)); });
+        pool.Return(std::move(body));
         header.fill(0);
     }
     // An unexpected end shuts the socket down, so that the next send fails at once.
-    if (const int open = connection->fd.load(); connection->doWork && open >= 0) ::shutdown(open, SHUT_RDWR);
+    if (connection->doWork) connection->EndAsLost();
+}
+
+bool SocketManager::WaitForQueueRoom(const Connection& connection, std::size_t bytes) {
+    std::unique_lock lock(queueMutex_);
+    queueRoom_.wait(lock, [&] {
+        // An answer larger than the whole bound goes in once the queue is empty.
+        return !connection.doWork || queuedAnswerBytes_ == 0 ||
+               queuedAnswerBytes_ + bytes <= maxQueuedAnswerBytes.load();
+    });
+    return connection.doWork.load();
 }
 
 void SocketManager::HandleAnswer(int32_t code, const std::function<void()>& handle) {
@@ -536,21 +600,23 @@ void SocketManager::OnReceivedData(int32_t code, int32_t count, std::span<const 
     if (IsDebug) {
         const std::string typeName =
             list ? "List<" + std::string(entry->fullTypeName) + ">" : std::string(entry->fullTypeName);
-        LogConsole(fmt::format("ResponseType: {}\n{}", typeName, WithoutBackslashes(entry->toJson(record).dump(4, ' ', false, Zelk::Network::Json::error_handler_t::replace))));
+        LogConsole(fmt::format("ResponseType: {}\n{}", typeName,
+                               Zelk::Network::LogForm(entry->toJson(record), 4, kLogFormLimit, true)));
     }
     auto action = entry->prepareNotify(code, record, list);
     if (!action) {
         spdlog::error("No Response target");
         return;
     }
-    RenderSafety(std::move(action));
+    RenderSafety(std::move(action), body.size());
 }
 
 // ---- Main-thread hand-over --------------------------------------------------------------
 
-void SocketManager::RenderSafety(std::function<void()> action) {
+void SocketManager::RenderSafety(std::function<void()> action, std::size_t bytes) {
     std::lock_guard lock(queueMutex_);
-    mainThreadQueue_.push_back(std::move(action));
+    queuedAnswerBytes_ += bytes;
+    mainThreadQueue_.push_back(QueuedAction{std::move(action), bytes});
 }
 
 void SocketManager::Update() {
@@ -559,8 +625,10 @@ void SocketManager::Update() {
         {
             std::lock_guard lock(queueMutex_);
             if (mainThreadQueue_.empty()) return;
-            action = std::move(mainThreadQueue_.front());
+            action = std::move(mainThreadQueue_.front().action);
+            queuedAnswerBytes_ -= mainThreadQueue_.front().bytes;
             mainThreadQueue_.pop_front();
+            queueRoom_.notify_all();
         }
         if (!action) continue;
         try {

@@ -13,13 +13,17 @@
 // code, body. Answer frame: length (body + 8), code, count, body.
 //
 // Requests that fail at once (no socket, a socket that is not connected, a value
-// the codec cannot write, the socket's own error) throw SocketError or
-// EncodeError to the caller; an awaited request fails its task with that error.
+// the codec cannot write) throw SocketError or EncodeError to the caller; an awaited
+// request fails its task with that error. Otherwise a request is queued to the
+// connection's sender thread and the call returns at once; a send that makes no
+// progress for the request time-out, or a send queue over its bound, ends the
+// connection as lost (the next send fails at once, so the keep-alive sees it).
 // One receive thread per connection reads the answers, decodes them by the
 // answer-code map, completes the oldest waiter that accepts the code and queues
 // the hub notification for the main thread.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,6 +39,7 @@
 
 #include "engine/Task.hpp"
 #include "foundation/util/Singleton.hpp"
+#include "network/FrameSender.hpp"
 #include "network/QuorloRequestCode.hpp"
 #include "network/RPGRequestCode.hpp"
 #include "network/RecordRegistry.hpp"
@@ -57,12 +62,6 @@ constexpr int32_t ToCode(C code) {
     return static_cast<int32_t>(code);
 }
 
-// The outcome of a send, given to a caller's send callback.
-struct SendResult {
-    bool ok = true;
-    std::size_t bytesSent = 0;
-};
-
 }  // namespace Zelk::Network
 
 // A scene component reached through its singleton; its object must survive scene loads
@@ -78,6 +77,15 @@ public:
     static constexpr int kRequestTimeoutMs = 10000;
     // The largest answer body the receive loop accepts; a larger one ends the loop.
     static constexpr int32_t kDefaultMaxBodySize = 16 * 1024 * 1024;
+    // Request frames waiting behind the one being written; above it the connection is lost.
+    static constexpr std::size_t kDefaultMaxSendQueueBytes = 8 * 1024 * 1024;
+    // Answers decoded and waiting for the main thread, by body bytes; while it is full the
+    // receive thread waits (the socket then pushes back on the server). Nothing is dropped.
+    static constexpr std::size_t kDefaultMaxQueuedAnswerBytes = 32 * 1024 * 1024;
+    // The logged form of one request or answer is cut after this many bytes.
+    static constexpr std::size_t kLogFormLimit = 64 * 1024;
+    // The build setting that turns the request and answer log on.
+    static constexpr const char* kDebugLogSetting = "connectionDebugLog";
 
     SocketManager();
     ~SocketManager() override;
@@ -212,10 +220,12 @@ public:
     // Settings.
     std::string customHost;
     int customPort = 0;  // 0: the default port 1993, written back at the first Connect
-    std::atomic<bool> IsDebug{true};
+    std::atomic<bool> IsDebug{false};  // from the build setting kDebugLogSetting
     std::vector<std::string> hosts;  // developer server list, from the build setting "developerServerHosts"
     int requestTimeoutMs = kRequestTimeoutMs;
     std::atomic<int32_t> maxBodySize{kDefaultMaxBodySize};
+    std::size_t maxSendQueueBytes = kDefaultMaxSendQueueBytes;  // read at Connect
+    std::atomic<std::size_t> maxQueuedAnswerBytes{kDefaultMaxQueuedAnswerBytes};
 
     // Main thread only.
     bool connected = false;
@@ -258,7 +268,11 @@ private:
     void HandleAnswer(int32_t code, const std::function<void()>& handle);
     void HandleEmptyBody(int32_t code);
     void OnReceivedData(int32_t code, int32_t count, std::span<const uint8_t> body);
-    void RenderSafety(std::function<void()> action);
+    // Waits until the main-thread queue has room for an answer of `bytes` body bytes;
+    // false when the connection is stopping.
+    bool WaitForQueueRoom(const Connection& connection, std::size_t bytes);
+    // Queues a main-thread action; `bytes` is the answer body it holds (for the bound).
+    void RenderSafety(std::function<void()> action, std::size_t bytes = 0);
 
     std::string host_;
     int channelIndex_ = 0;
@@ -266,10 +280,17 @@ private:
 
     mutable std::mutex connectionMutex_;
     std::shared_ptr<Connection> connection_;
-    std::mutex sendMutex_;
+    // Guards segment_ only; never held while the socket is written.
+    std::mutex segmentMutex_;
 
+    struct QueuedAction {
+        std::function<void()> action;
+        std::size_t bytes = 0;
+    };
     mutable std::mutex queueMutex_;
-    std::deque<std::function<void()>> mainThreadQueue_;
+    std::condition_variable queueRoom_;
+    std::deque<QueuedAction> mainThreadQueue_;
+    std::size_t queuedAnswerBytes_ = 0;
 
     mutable std::mutex requestListMutex_;
     std::vector<std::shared_ptr<Zelk::Network::SocketAsyncRequest>> asyncRequestList_;

@@ -33,6 +33,7 @@ TEST(Connection, EmptyHostUsesCustomHostAndRaisesConnected) {
     SocketManager socket;
     socket.customHost = "127.0.0.1";
     socket.customPort = peer.Port();
+    socket.IsDebug = true;
     int connectedEvents = 0;
     socket.OnSocketConnected.Add([&] { ++connectedEvents; });
     engine::LogCapture log;

@@ -190,6 +190,7 @@ TEST(ReceiveLoop, ListCountLargerThanTheBodyIsDroppedWithoutAllocating) {
 TEST(ReceiveLoop, AnswerLogShowsNameSizeAndJsonForm) {
     nettest::Connected c;
     ASSERT_TRUE(c.ok);
+    c.socket->IsDebug = true;
     engine::LogCapture log;
     Recorder<Quorlo::Network::Data::IntResponseData> ints({100002});
     ASSERT_TRUE(c.peer.Send(AnswerFrame(100002, 0, PeerWriter().Int32(42).Bytes())));
@@ -258,7 +259,8 @@ TEST(ReceiveLoop, ServerClosingTheConnectionEndsTheLoopAndTheNextSendFails) {
     };
     const Case cases[] = {
         {"between answers", {}, "the server closed the connection"},
-        {"inside a body", Bytes{0, 0, 0, 108, 0, 0, 0, 6, 0, 0, 0, 0, 1, 2, 3}, "Packet Decode Error, Last parsing field is "},
+        {"inside a body", Bytes{0, 0, 0, 108, 0, 0, 0, 6, 0, 0, 0, 0, 1, 2, 3},
+         "Packet Decode Error, Last parsing field is (body of RESPONSE_CODE_CHAT read 3 of 100 bytes: connection closed)"},
     };
     for (const auto& c : cases) {
         nettest::Connected conn;

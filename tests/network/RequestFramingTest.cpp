@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <set>
 #include <thread>
@@ -35,7 +36,8 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 TEST(RequestFraming, EveryOverloadWritesItsExactFrame) {
     nettest::Connected c;
     ASSERT_TRUE(c.ok);
-    int callbacks = 0;
+    // Send completions run on the connection's sender thread.
+    std::atomic<int> callbacks{0};
     const Bytes chat = {0, 0, 0, 3};         // REQUEST_CODE_CHAT
     const Bytes move = {0, 1, 0x86, 0xA2};   // REQUEST_CODE_MOVE 100002
     const auto skill = nettest::WorkedSkillRequest();
@@ -91,7 +93,7 @@ TEST(RequestFraming, EveryOverloadWritesItsExactFrame) {
         ASSERT_TRUE(c.peer.WaitForRequests(i + 1)) << cases[i].name;
         EXPECT_EQ(c.peer.Requests()[i].raw, cases[i].expected) << cases[i].name;
     }
-    EXPECT_EQ(callbacks, 2);
+    EXPECT_TRUE(nettest::PumpUntil([&] { return callbacks == 2; }));
 }
 
 TEST(RequestFraming, SetParameterSkipsLeadingEmptyParts) {
@@ -110,6 +112,7 @@ TEST(RequestFraming, SendWithoutConnectionFailsAtOnce) {
 TEST(RequestFraming, CredentialBodiesStayOutOfTheLog) {
     nettest::Connected c;
     ASSERT_TRUE(c.ok);
+    c.socket->IsDebug = true;
     engine::LogCapture log;
     c.socket->Request(QuorloRequestCode::REQUEST_CODE_GOOGLE, std::string_view("secret-google-token"));
     c.socket->Request(int32_t{9}, std::string_view("secret-facebook-token"));
@@ -162,9 +165,8 @@ TEST(RequestFraming, FramesFromSeveralThreadsNeverInterleave) {
 TEST(RequestFraming, NothingIsLoggedWhileDebugLoggingIsOff) {
     nettest::Connected c;
     ASSERT_TRUE(c.ok);
-    EXPECT_TRUE(c.socket->IsDebug);  // on by default
+    EXPECT_FALSE(c.socket->IsDebug);  // off unless the build settings turn it on
     EXPECT_EQ(c.socket->requestTimeoutMs, 10000);
-    c.socket->IsDebug = false;
     engine::LogCapture log;
     c.socket->Request(QuorloRequestCode::REQUEST_CODE_CHAT, std::string_view("quiet"));
     ASSERT_TRUE(c.peer.WaitForRequests(1));

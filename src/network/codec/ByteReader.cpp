@@ -2,13 +2,6 @@
 
 namespace Zelk::Network {
 
-namespace {
-// Upper bound of elements in one list or dictionary whose elements take no bytes
-// on the wire (records without wire fields): such a count cannot be checked
-// against the body, so it is bounded instead.
-constexpr int32_t kMaxZeroSizeElements = 1 << 16;
-}  // namespace
-
 std::string ByteReader::CurrentField() const {
     if (recordType_.empty() && field_.empty()) return {};
     std::string text(recordType_);

@@ -26,6 +26,11 @@ private:
 
 class ByteReader {
 public:
+    // Upper bound of elements in one list or dictionary whose elements take no bytes on
+    // the wire (records without wire fields): such a count cannot be checked against the
+    // body, so it is bounded instead.
+    static constexpr int32_t kMaxZeroSizeElements = 1 << 16;
+
     explicit ByteReader(std::span<const uint8_t> body) : body_(body) {}
 
     std::size_t CurrentIndex() const { return pos_; }
