@@ -48,6 +48,8 @@ public:
 
     // Expires when the component is destroyed; binds member coroutines and handles to it.
     std::weak_ptr<void> LifetimeToken() const { return life_; }
+    // The coroutine frames bound to it (the engine drops them at its teardown).
+    detail::Lifetime& LifetimeScope() const { return *life_; }
 
     // The class name (for logs).
     std::string TypeName() const;
@@ -75,7 +77,7 @@ private:
     friend void Destroy(Component& component, double delaySeconds);
 
     GameObject* gameObject_ = nullptr;
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    std::shared_ptr<detail::Lifetime> life_ = std::make_shared<detail::Lifetime>();
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct Loop {
     double fixedAccumulator = 0;
     std::vector<std::function<void()>> fixedWaiters;
     std::vector<std::function<void()>> endOfFrameWaiters;
+    // Each with the frame it was asked for in: it runs in a later one.
+    std::vector<std::pair<std::int64_t, std::function<void()>>> nextFrameWaiters;
+    std::vector<std::pair<std::int64_t, std::function<void()>>> nextFrameBatch;
     Event<> beginFrame;
     Event<> render;
 };
@@ -46,6 +51,25 @@ void RunWaiters(std::vector<std::function<void()>>& waiters) {
             LogException(std::current_exception(), "a frame waiter");
         }
     }
+}
+
+void RunNextFrameWaiters(Loop& loop) {
+    const std::int64_t frame = Time::FrameCount();
+    auto& batch = loop.nextFrameBatch;
+    batch.clear();
+    batch.swap(loop.nextFrameWaiters);
+    for (auto& [asked, resume] : batch) {
+        if (asked >= frame) {
+            loop.nextFrameWaiters.push_back({asked, std::move(resume)});
+            continue;
+        }
+        try {
+            resume();
+        } catch (...) {
+            LogException(std::current_exception(), "a frame waiter");
+        }
+    }
+    batch.clear();
 }
 
 template <class F>
@@ -83,6 +107,7 @@ void Engine::Tick(double deltaSeconds) {
 
     MainThread::Drain();
     detail::RunTimers();
+    RunNextFrameWaiters(loop);
 
     world.RunPass(2);
     detail::UpdateTweens();
@@ -149,6 +174,7 @@ void Engine::ResetForTests() {
     MainThread::ClearForTests();
     loop.fixedWaiters.clear();
     loop.endOfFrameWaiters.clear();
+    loop.nextFrameWaiters.clear();
     loop.beginFrame.Clear();
     loop.render.Clear();
     loop.fixedAccumulator = 0;
@@ -163,6 +189,11 @@ namespace detail {
 
 void AddFixedStepWaiter(std::function<void()> resume) { TheLoop().fixedWaiters.push_back(std::move(resume)); }
 void AddEndOfFrameWaiter(std::function<void()> resume) { TheLoop().endOfFrameWaiters.push_back(std::move(resume)); }
+void AddNextFrameWaiter(std::function<void()> resume) {
+    // Asked for inside a frame: the next one; between frames: the coming one.
+    const std::int64_t frame = Engine::InFrame() ? Time::FrameCount() : Time::FrameCount() - 1;
+    TheLoop().nextFrameWaiters.push_back({frame, std::move(resume)});
+}
 
 }  // namespace detail
 
@@ -183,5 +214,6 @@ Task<void> WaitFor(void (*add)(std::function<void()>)) {
 
 Task<void> NextFixedStep() { return WaitFor(&detail::AddFixedStepWaiter); }
 Task<void> EndOfFrame() { return WaitFor(&detail::AddEndOfFrameWaiter); }
+Task<void> NextFrame() { return WaitFor(&detail::AddNextFrameWaiter); }
 
 }  // namespace engine

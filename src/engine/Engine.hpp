@@ -5,7 +5,8 @@
 //   3. Start of every component enabled since the last frame;
 //   4. the fixed steps due (0.02 s of scaled time each, at most 0.33 s per frame): FixedUpdate,
 //      then the tasks awaiting NextFixedStep;
-//   5. the main-thread queue (MainThread::Post), then the timers;
+//   5. the main-thread queue (MainThread::Post), then the timers, then the tasks awaiting
+//      NextFrame (or Delay(0)) since an earlier frame;
 //   6. Update; the tweens; LateUpdate;
 //   7. OnRender, then the tasks awaiting EndOfFrame;
 //   8. the destroys asked for during the frame.
@@ -50,6 +51,7 @@ public:
 namespace detail {
 void AddFixedStepWaiter(std::function<void()> resume);
 void AddEndOfFrameWaiter(std::function<void()> resume);
+void AddNextFrameWaiter(std::function<void()> resume);
 }  // namespace detail
 
 }  // namespace engine

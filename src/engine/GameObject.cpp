@@ -403,8 +403,10 @@ void World::DestroyObjectNow(GameObject& o) {
         for (std::size_t i = 0; i < obj->components_.size(); ++i) {
             Component& c = *obj->components_[i];
             if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+            c.life_->DropFrames();
             RunCallbacks(c.onDestroyed_, c.bound_);
         }
+        obj->life_->DropFrames();
         RunCallbacks(obj->onDestroyed_, obj->bound_);
     }
     if (!alive.front()) return;
@@ -416,6 +418,7 @@ void World::DestroyComponentNow(Component& c) {
     GameObject& o = c.gameObject();
     if (c.awoken_ && c.enabled_ && o.activeInHierarchy_) Disable(c);
     if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.life_->DropFrames();
     RunCallbacks(c.onDestroyed_, c.bound_);
     Unregister(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(),

@@ -128,6 +128,8 @@ public:
 
     // Expires when the object is destroyed.
     std::weak_ptr<void> LifetimeToken() const { return life_; }
+    // The coroutine frames bound to it (the engine drops them at its teardown).
+    detail::Lifetime& LifetimeScope() const { return *life_; }
 
     // Runs `fn` when the object is destroyed, after its components' OnDestroy.
     void AddDestroyCallback(std::function<void()> fn);
@@ -156,7 +158,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    std::shared_ptr<detail::Lifetime> life_ = std::make_shared<detail::Lifetime>();
     std::vector<Subscription> bound_;
     std::vector<std::function<void()>> onDestroyed_;
 };

@@ -1,5 +1,7 @@
 #include "engine/Task.hpp"
 
+#include <algorithm>
+
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/Timer.hpp"
@@ -57,15 +59,9 @@ std::exception_ptr TaskStateBase::Error() const {
 }
 
 bool TaskStateBase::AddContinuation(std::function<void()> fn) {
-    {
-        std::lock_guard lock(mutex_);
-        if (status_ != TaskStatus::Running) return false;
-        if (!abandoned_) {
-            continuations_.push_back(std::move(fn));
-            return true;
-        }
-    }
-    // Abandoned: `fn` goes out of scope here, outside the lock (it may free a frame).
+    std::lock_guard lock(mutex_);
+    if (status_ != TaskStatus::Running) return false;
+    continuations_.push_back(std::move(fn));
     return true;
 }
 
@@ -80,19 +76,27 @@ bool TaskStateBase::TrySetCanceled() {
 }
 
 void TaskStateBase::Abandon() {
-    std::vector<std::function<void()>> dropped;
     {
         std::lock_guard lock(mutex_);
         if (status_ != TaskStatus::Running) return;
         abandoned_ = true;
-        dropped.swap(continuations_);
     }
-    // The dropped continuations own the awaiting frames: freeing them runs their locals'
-    // destructors, which belong on the main thread.
-    if (!dropped.empty() && !MainThread::IsMainThread()) {
-        auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(dropped));
-        MainThread::Post([shared] { shared->clear(); });
+    // The awaiters resume with TaskCanceled (on the main thread), so their cleanup runs.
+    TrySetCanceled();
+}
+
+void TaskStateBase::SetProducer(std::function<void()> dispose) {
+    std::lock_guard lock(mutex_);
+    if (status_ == TaskStatus::Running) producer_ = std::move(dispose);
+}
+
+void TaskStateBase::DisposeProducer() {
+    std::function<void()> dispose;
+    {
+        std::lock_guard lock(mutex_);
+        dispose.swap(producer_);
     }
+    if (dispose) dispose();
 }
 
 void TaskStateBase::RethrowIfNotSucceeded() const {
@@ -154,6 +158,36 @@ Task<void> WhenAllStates(std::vector<std::shared_ptr<TaskStateBase>> states) {
     return result;
 }
 
+PendingBinding& NextBinding() {
+    thread_local PendingBinding next;
+    return next;
+}
+
+PromiseBase::~PromiseBase() {
+    if (lifetime_ != nullptr && !owner_.expired()) std::erase(lifetime_->frames, this);
+}
+
+void PromiseBase::Register(Lifetime* lifetime) {
+    lifetime_ = lifetime;
+    if (lifetime_ != nullptr) lifetime_->frames.push_back(this);
+}
+
+void Lifetime::DropFrames() {
+    dropping = true;
+    const auto snapshot = frames;
+    for (PromiseBase* p : snapshot) {
+        // An earlier drop may have freed this one (a canceled awaiter bound to the same owner).
+        if (std::find(frames.begin(), frames.end(), p) == frames.end()) continue;
+        auto guard = p->guard_.lock();
+        if (!guard || !guard->frame) continue;  // running, not suspended
+        auto waited = p->waited_.lock();
+        guard->frame = nullptr;
+        p->DropFrame();
+        // Nobody else holds the awaited task: stop the work that would complete it.
+        if (waited && waited.use_count() <= 2) waited->DisposeProducer();
+    }
+}
+
 }  // namespace detail
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
@@ -170,10 +204,12 @@ void FireAndForget(Task<void> task, std::string_view what) {
 }
 
 Task<void> Delay(int ms) {
-    if (ms <= 0) return CompletedTask();
+    if (ms <= 0) return NextFrame();
     CompletionSource<void> source;
-    Timer::Once(ms, [source]() mutable { source.TrySetResult(); });
-    return source.GetTask();
+    Subscription timer = Timer::Once(ms, [source]() mutable { source.TrySetResult(); });
+    Task<void> task = source.GetTask();
+    task.State()->SetProducer([timer] { timer.Dispose(); });
+    return task;
 }
 
 }  // namespace engine

@@ -10,10 +10,14 @@
 //   there, through the main-thread queue when it completes on another thread.
 // - A coroutine that is a member of a component (any class with LifetimeToken()) is bound to
 //   that object: when it would resume after the object was destroyed, its frame is dropped
-//   instead (the code after the await never runs) and its own task ends canceled.
+//   instead (the code after the await never runs) and its own task ends canceled. A component
+//   or scene object being destroyed frees the frames of its coroutines suspended on a task
+//   during its teardown, while it still exists (their locals' destructors may still use it);
+//   a Delay nothing else waits on is disposed with them.
+// - A lambda coroutine is bound the same way when started with StartBound (see there).
 // - When nobody can complete a task any more (its CompletionSource was dropped, or the
-//   coroutine frame it stood for was dropped), whatever awaits it never resumes; the waiting
-//   frames are freed.
+//   coroutine frame it stood for was dropped), it ends canceled: its awaiters resume with
+//   TaskCanceled, so their catch blocks and scope guards run.
 // - A default-constructed Task<void> counts as completed; other default tasks are empty and
 //   awaiting one throws std::logic_error.
 
@@ -46,6 +50,17 @@ class Task;
 
 namespace detail {
 
+class PromiseBase;
+
+// What the lifetime token of a component or scene object points at: the coroutine frames
+// bound to it, dropped at its teardown. Main thread only.
+struct Lifetime {
+    std::vector<PromiseBase*> frames;
+    bool dropping = false;
+    // Frees every bound frame suspended on a task (their tasks end canceled).
+    void DropFrames();
+};
+
 // Runs `work` in order on the main thread: at once when called there, else queued.
 void RunOnMainThread(std::vector<std::function<void()>>&& work);
 bool IsCanceledError(const std::exception_ptr& error);
@@ -68,13 +83,19 @@ public:
 
     bool TrySetException(std::exception_ptr error);
     bool TrySetCanceled();
-    // Nobody can complete the task any more: the waiting continuations are dropped unrun.
+    // Nobody can complete the task any more: it ends canceled (its awaiters see TaskCanceled).
     void Abandon();
+
+    // `dispose` stops the work that would complete the task (a timer); DisposeProducer runs it
+    // once nothing waits on the task any more.
+    void SetProducer(std::function<void()> dispose);
+    void DisposeProducer();
 
 protected:
     template <class Store>
     bool Complete(TaskStatus status, std::exception_ptr error, Store&& store) {
         std::vector<std::function<void()>> continuations;
+        std::function<void()> producer;
         {
             std::lock_guard lock(mutex_);
             if (status_ != TaskStatus::Running) return false;
@@ -82,6 +103,7 @@ protected:
             error_ = std::move(error);
             status_ = status;
             continuations.swap(continuations_);
+            producer.swap(producer_);
         }
         if (!continuations.empty()) RunOnMainThread(std::move(continuations));
         return true;
@@ -93,6 +115,7 @@ protected:
     bool abandoned_ = false;
     std::exception_ptr error_;
     std::vector<std::function<void()>> continuations_;
+    std::function<void()> producer_;
 };
 
 template <class T>
@@ -104,6 +127,15 @@ public:
     const T& Get() const {
         RethrowIfNotSucceeded();
         return *value_;
+    }
+    // Moves the value out (for a value that cannot be copied); it can be taken once.
+    T Take() {
+        RethrowIfNotSucceeded();
+        std::lock_guard lock(mutex_);
+        if (!value_) throw std::logic_error("the task's value was taken already");
+        T value = std::move(*value_);
+        value_.reset();
+        return value;
     }
 
 private:
@@ -122,23 +154,67 @@ concept LifetimeOwner = requires(const T& owner) {
     { owner.LifetimeToken() } -> std::convertible_to<std::weak_ptr<void>>;
 };
 
+template <class T>
+concept FrameOwner = requires(const T& owner) {
+    { owner.LifetimeScope() } -> std::same_as<Lifetime&>;
+};
+
+struct FrameGuard;
+
+// The owner StartBound hands to the next coroutine promise made on this thread.
+struct PendingBinding {
+    bool set = false;
+    std::weak_ptr<void> owner;
+    Lifetime* lifetime = nullptr;
+    std::shared_ptr<void> keep;
+};
+PendingBinding& NextBinding();
+
 class PromiseBase {
 public:
-    PromiseBase() = default;
     // A member coroutine receives its object first: bind the coroutine to that object's life.
     template <class Self, class... Args>
         requires LifetimeOwner<std::remove_cvref_t<Self>>
-    explicit PromiseBase(Self& self, Args&...) : owner_(self.LifetimeToken()), bound_(true) {}
+    explicit PromiseBase(Self& self, Args&...) : owner_(self.LifetimeToken()), bound_(true) {
+        if constexpr (FrameOwner<std::remove_cvref_t<Self>>) Register(&self.LifetimeScope());
+    }
     template <class... Args>
-    explicit PromiseBase(Args&...) {}
+    explicit PromiseBase(Args&...) {
+        auto& next = NextBinding();
+        if (!next.set) return;
+        next.set = false;
+        owner_ = std::move(next.owner);
+        bound_ = true;
+        keep_ = std::move(next.keep);
+        Register(next.lifetime);
+    }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+    virtual ~PromiseBase();
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error_ = std::current_exception(); }
-    bool OwnerGone() const { return bound_ && owner_.expired(); }
+    bool OwnerGone() const { return bound_ && (owner_.expired() || (lifetime_ != nullptr && lifetime_->dropping)); }
+
+    // Called when the frame suspends on a task.
+    void SuspendedOn(const std::shared_ptr<FrameGuard>& guard, const std::shared_ptr<TaskStateBase>& waited) {
+        if (!bound_) return;
+        guard_ = guard;
+        waited_ = waited;
+    }
 
 protected:
+    friend struct Lifetime;
+    void Register(Lifetime* lifetime);
+    // Frees the frame unresumed; its task ends canceled.
+    virtual void DropFrame() noexcept = 0;
+
     std::weak_ptr<void> owner_;
     bool bound_ = false;
+    Lifetime* lifetime_ = nullptr;  // valid while owner_ has not expired
+    std::weak_ptr<FrameGuard> guard_;
+    std::weak_ptr<TaskStateBase> waited_;
+    std::shared_ptr<void> keep_;  // the closure of a lambda coroutine started with StartBound
     std::exception_ptr error_;
 };
 
@@ -212,6 +288,9 @@ public:
         state->TrySetCanceled();
     }
 
+protected:
+    void DropFrame() noexcept override { DropAsCanceled(std::coroutine_handle<TaskPromise>::from_promise(*this)); }
+
 private:
     std::shared_ptr<TaskState<T>> state_ = std::make_shared<TaskState<T>>();
 };
@@ -250,10 +329,11 @@ std::function<void()> MakeResumer(std::shared_ptr<FrameGuard> guard) {
 
 // Suspends `h` until `state` is done. The awaiter that calls this lives in the frame, which is
 // freed right here when the task was abandoned: callers touch nothing of theirs afterwards.
-template <class P>
-bool SuspendUntilDone(TaskStateBase& state, std::coroutine_handle<P> h) {
+template <class P, class S>
+bool SuspendUntilDone(const std::shared_ptr<S>& state, std::coroutine_handle<P> h) {
     auto guard = std::make_shared<FrameGuard>(h);
-    const bool suspended = state.AddContinuation(MakeResumer<P>(guard));
+    if constexpr (std::is_base_of_v<PromiseBase, P>) h.promise().SuspendedOn(guard, state);
+    const bool suspended = state->AddContinuation(MakeResumer<P>(guard));
     // Done in the meantime (completed on another thread): resume at once, keep the frame.
     if (!suspended) guard->frame = nullptr;
     return suspended;
@@ -270,9 +350,15 @@ struct TaskAwaiter {
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
         auto keep = state;
-        return SuspendUntilDone(*keep, h);
+        return SuspendUntilDone(keep, h);
     }
-    T await_resume() const { return state->Get(); }
+    T await_resume() const {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return state->Get();
+        } else {
+            return state->Take();
+        }
+    }
 };
 
 template <>
@@ -283,7 +369,7 @@ struct TaskAwaiter<void> {
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
         auto keep = state;
-        return SuspendUntilDone(*keep, h);
+        return SuspendUntilDone(keep, h);
     }
     void await_resume() const {
         if (state) state->Get();
@@ -492,8 +578,11 @@ void FireAndForget(Task<T> task, std::string_view what) {
 }
 
 // Completes on the main thread once `ms` milliseconds of the frame clock have passed
-// (at once for 0 or less).
+// (0 or less: as NextFrame, never at once, so `while (!ready) co_await Delay(0);` lets frames run).
 Task<void> Delay(int ms);
+
+// Completes on the main thread in the next frame, before its Update pass.
+Task<void> NextFrame();
 
 // Completes on the main thread right after the next fixed step's FixedUpdate pass.
 Task<void> NextFixedStep();
@@ -501,5 +590,30 @@ Task<void> NextFixedStep();
 // Completes on the main thread at the end of the current frame (after drawing); called
 // between frames, at the end of the next one.
 Task<void> EndOfFrame();
+
+// Starts a lambda coroutine bound to `owner` (a component or scene object), as a member
+// coroutine is bound to its component: the closure moves into the coroutine's keeping (its
+// captures live as long as the frame, a temporary closure is fine), and once the owner is
+// destroyed the frame is dropped (at the owner's teardown, or when it would resume): the
+// code after the await never runs and the returned task ends canceled.
+//
+//   engine::FireAndForget(engine::StartBound(*this, [this]() -> engine::Task<void> {
+//       co_await engine::Delay(50);
+//       ++blinks;                          // never runs once *this is destroyed
+//   }), "Blink");
+template <class Owner, class F>
+    requires detail::LifetimeOwner<std::remove_const_t<Owner>> && std::invocable<F&>
+std::invoke_result_t<F&> StartBound(Owner& owner, F closure) {
+    auto keep = std::make_shared<F>(std::move(closure));
+    struct Scope {
+        detail::PendingBinding& next = detail::NextBinding();
+        ~Scope() { next = {}; }
+    } scope;
+    scope.next.set = true;
+    scope.next.owner = owner.LifetimeToken();
+    if constexpr (detail::FrameOwner<std::remove_const_t<Owner>>) scope.next.lifetime = &owner.LifetimeScope();
+    scope.next.keep = keep;
+    return (*keep)();
+}
 
 }  // namespace engine

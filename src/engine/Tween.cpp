@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/Handle.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
 
@@ -101,7 +102,9 @@ void TweenCore::Finish() {
 
 void TweenCore::Kill(bool completeFirst) {
     if (!alive) return;
-    if (completeFirst && !complete && !TargetGone()) {
+    // A tween whose target is gone runs none of the user's callbacks: they would reach it.
+    const bool targetGone = TargetGone();
+    if (completeFirst && !complete && !targetGone) {
         Goto(FullDuration(), true);
         if (!alive) return;
         complete = true;
@@ -111,12 +114,19 @@ void TweenCore::Kill(bool completeFirst) {
     alive = false;
     playing = false;
     OnKilled();
-    Fire(onKill);
+    if (!targetGone) Fire(onKill);
     // Callbacks often hold the tween's own handle: drop them to free it.
     onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
     auto waiters = std::move(killWaiters_);
     killWaiters_.clear();
-    for (auto& w : waiters) w.TrySetResult();
+    for (auto& w : waiters) {
+        // Dying with its target is no success for whoever awaits it.
+        if (targetGone) {
+            w.TrySetException(std::make_exception_ptr(MissingReference()));
+        } else {
+            w.TrySetResult();
+        }
+    }
 }
 
 void TweenCore::Rewind(bool includeDelay) {
@@ -322,7 +332,7 @@ int KillTweensOf(const void* target, bool complete) {
     if (target == nullptr) return 0;
     std::vector<std::shared_ptr<detail::TweenCore>> found;
     for (const auto& t : detail::TheTweens().active) {
-        if (t->alive && !t->nested && t->targetKey == target) found.push_back(t);
+        if (t->alive && !t->nested && !t->TargetGone() && t->targetKey == target) found.push_back(t);
     }
     for (auto& t : found) t->Kill(complete);
     return static_cast<int>(found.size());
@@ -338,7 +348,7 @@ int RunningTweenCount() {
 
 bool IsTweening(const void* target) {
     for (const auto& t : detail::TheTweens().active) {
-        if (t->alive && !t->nested && t->targetKey == target) return true;
+        if (t->alive && !t->nested && !t->TargetGone() && t->targetKey == target) return true;
     }
     return false;
 }

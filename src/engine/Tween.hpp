@@ -11,7 +11,9 @@
 // - A tween plays as soon as it is made; it reads its start value when it really starts (after
 //   its delay, or when its slot in a sequence begins).
 // - A tween bound to a target object (a component or scene object) dies with it: it is killed
-//   without completing (its kill callback runs) and never touches the target again.
+//   without completing, runs none of its callbacks and never touches the target again; a task
+//   awaiting it fails with MissingReference. A new object at a dead target's address is not
+//   its target (KillTweensOf, IsTweening).
 // - Completion kills a tween (auto-kill), firing OnComplete then OnKill; Kill(false) fires OnKill only.
 // - A handle to a dead tween is harmless: every call does nothing, IsActive() is false.
 // - Each On... callback replaces the previous one of its kind.

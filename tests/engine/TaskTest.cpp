@@ -12,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/Task.hpp"
+#include "engine/Time.hpp"
 #include "EngineTestFixture.hpp"
 
 namespace {
@@ -140,48 +141,77 @@ struct Flag {
     ~Flag() { *destroyed = true; }
 };
 
-TEST_F(TaskTest, DroppingAnUncompletedSourceFreesItsWaitersWithoutResumingThem) {
-    bool resumed = false;
+// Awaits `t`, saying how it ended; `flag` lives in the frame.
+Task<void> AwaitAndSay(Task<int> t, bool* localDestroyed, std::string* how) {
+    Flag flag{localDestroyed};
+    try {
+        co_await t;
+        *how = "resumed";
+    } catch (const engine::TaskCanceled&) {
+        *how = "canceled";
+        throw;
+    }
+}
+
+TEST_F(TaskTest, DroppingAnUncompletedSourceCancelsItsWaitersSoTheirCleanupRuns) {
     bool localDestroyed = false;
+    std::string how;
     Task<void> outer;
     {
         CompletionSource<int> source;
-        auto run = [&](Task<int> t) -> Task<void> {
-            Flag flag{&localDestroyed};
-            co_await t;
-            resumed = true;
-        };
-        outer = run(source.GetTask());
+        outer = AwaitAndSay(source.GetTask(), &localDestroyed, &how);
         EXPECT_FALSE(localDestroyed);
     }
-    EXPECT_TRUE(localDestroyed) << "the waiting frame was freed";
-    EXPECT_FALSE(resumed);
-    EXPECT_FALSE(outer.IsCompleted()) << "a task nobody can complete never completes";
+    EXPECT_EQ(how, "canceled") << "the awaiter's catch sees the cancellation";
+    EXPECT_TRUE(localDestroyed);
+    EXPECT_TRUE(outer.IsCanceled());
 }
 
-TEST_F(TaskTest, ASourceDroppedOnAWorkerFreesItsWaitersOnTheMainThread) {
+TEST_F(TaskTest, ASourceDroppedOnAWorkerCancelsItsWaitersOnTheMainThread) {
     struct ThreadRecorder {
         std::thread::id* freedOn;
         ~ThreadRecorder() { *freedOn = std::this_thread::get_id(); }
     };
     std::thread::id freedOn;
-    bool resumed = false;
+    bool canceled = false;
+    auto run = [&](Task<int> t) -> Task<void> {
+        ThreadRecorder recorder{&freedOn};
+        try {
+            co_await t;
+        } catch (const engine::TaskCanceled&) {
+            canceled = true;
+        }
+    };
     Task<void> outer;
     {
         auto source = std::make_unique<CompletionSource<int>>();
-        auto run = [&](Task<int> t) -> Task<void> {
-            ThreadRecorder recorder{&freedOn};
-            co_await t;
-            resumed = true;
-        };
         outer = run(source->GetTask());
         std::thread([s = std::move(source)]() mutable { s.reset(); }).join();
     }
     EXPECT_EQ(freedOn, std::thread::id()) << "not freed on the worker";
     MainThread::DrainForTests();
     EXPECT_EQ(freedOn, std::this_thread::get_id());
-    EXPECT_FALSE(resumed);
-    EXPECT_FALSE(outer.IsCompleted());
+    EXPECT_TRUE(canceled);
+    EXPECT_TRUE(outer.IsCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, AwaitingATaskOfAMoveOnlyValueMovesItOut) {
+    CompletionSource<std::unique_ptr<int>> source;
+    int got = 0;
+    auto run = [&](Task<std::unique_ptr<int>> t) -> Task<int> {
+        std::unique_ptr<int> p = co_await t;
+        got = *p;
+        co_return *p + 1;
+    };
+    Task<int> task = run(source.GetTask());
+    source.SetResult(std::make_unique<int>(41));
+    EXPECT_EQ(got, 41);
+    EXPECT_EQ(task.Result(), 42);
+
+    auto ready = engine::FromResult(std::make_unique<int>(7));
+    auto take = [](Task<std::unique_ptr<int>> t) -> Task<int> { co_return *(co_await t); };
+    EXPECT_EQ(take(ready).Result(), 7);
+    EXPECT_TRUE(take(ready).IsFaulted()) << "the value can be taken once";
 }
 
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsListOrder) {
@@ -240,7 +270,46 @@ TEST_F(TaskTest, DelayCompletesAfterItsTimeOnTheFrameClock) {
     EXPECT_FALSE(d.IsCompleted());
     Engine::Tick(0.02);
     EXPECT_TRUE(d.IsCompletedSuccessfully());
-    EXPECT_TRUE(engine::Delay(0).IsCompleted());
+}
+
+TEST_F(TaskTest, NextFrameAndDelayZeroResumeInTheNextFrameBeforeUpdate) {
+    std::vector<std::string> log;
+    auto& go = engine::GameObject::Create("u");
+    struct Updater : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        void Update() override { log->push_back("Update " + std::to_string(engine::Time::FrameCount())); }
+    };
+    go.AddComponent<Updater>().log = &log;
+    Engine::Tick();
+    log.clear();
+    for (bool zero : {false, true}) {
+        SCOPED_TRACE(zero);
+        Task<void> t = zero ? engine::Delay(0) : engine::NextFrame();
+        EXPECT_FALSE(t.IsCompleted()) << "never at once";
+        t.ContinueWith([&] { log.push_back("resumed " + std::to_string(engine::Time::FrameCount())); });
+        Engine::Tick();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].substr(0, 7), "resumed");
+        EXPECT_EQ(log[1].substr(0, 6), "Update");
+        log.clear();
+    }
+
+    // A wait loop inside a frame lets frames go on instead of spinning.
+    bool ready = false;
+    int rounds = 0;
+    auto poll = [&]() -> Task<void> {
+        while (!ready) {
+            ++rounds;
+            co_await engine::Delay(0);
+        }
+    };
+    Task<void> polling = poll();
+    Engine::Tick();
+    Engine::Tick();
+    EXPECT_EQ(rounds, 3);
+    ready = true;
+    Engine::Tick();
+    EXPECT_TRUE(polling.IsCompletedSuccessfully());
 }
 
 class Waiter : public engine::Component {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/Tween.hpp"
 #include "EngineTestFixture.hpp"
 
@@ -193,7 +195,7 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetAndNeverTouchesItAgain) {
     engine::Destroy(go);
     Engine::Tick(0.25);  // the object lives to the end of this frame
     Engine::Tick(0.5);   // freed: touching it now would be a use after free (the sanitizer build checks)
-    EXPECT_TRUE(killed);
+    EXPECT_FALSE(killed) << "no user callback runs once the target is gone";
     EXPECT_FALSE(t.IsActive());
     Engine::Tick(1.0);
     EXPECT_TRUE(seq.IsComplete()) << "the sequence itself had no target and ran out";
@@ -218,17 +220,16 @@ TEST_F(TweenTest, ASequenceMemberWhoseTargetDiedBeforeItsSlotNeverStartsOrComple
     Engine::Tick(0.5);
     EXPECT_EQ(secondUpdates, 0);
     EXPECT_EQ(secondCompletions, 0);
-    EXPECT_TRUE(secondKilled);
+    EXPECT_FALSE(secondKilled);
     EXPECT_FLOAT_EQ(first.alpha, 0);
     EXPECT_TRUE(seq.IsComplete());
 }
 
 TEST_F(TweenTest, CompletingATweenWhoseTargetWasJustFreedKillsItWithoutTouchingIt) {
-    for (int how = 0; how < 3; ++how) {
+    for (int how = 0; how < 2; ++how) {
         SCOPED_TRACE(how);
         auto& go = engine::GameObject::Create("toast");
         auto& group = go.AddComponent<Group>();
-        const void* key = &group;
         bool completed = false, killed = false;
         auto t = group.Fade(0, 1.0).SetDelay(0.5).OnComplete([&] { completed = true; }).OnKill([&] {
             killed = true;
@@ -237,11 +238,103 @@ TEST_F(TweenTest, CompletingATweenWhoseTargetWasJustFreedKillsItWithoutTouchingI
         Engine::Tick(0.1);  // the manager still saw it alive; freed at the end of the frame
         if (how == 0) t.Complete();
         if (how == 1) t.Kill(true);
-        if (how == 2) engine::KillTweensOf(key, true);
         EXPECT_FALSE(completed);
-        EXPECT_TRUE(killed);
+        EXPECT_FALSE(killed);
         EXPECT_FALSE(t.IsActive());
     }
+}
+
+// Counts the callbacks it gets, on itself (a use after free once it is gone) and outside.
+class Counted : public Group {
+public:
+    int* outside = nullptr;
+    int kills = 0;
+    void Count() {
+        ++kills;
+        ++*outside;
+    }
+};
+
+TEST_F(TweenTest, ATweenWhoseTargetDiesRunsNoneOfItsCallbacks) {
+    struct Case {
+        const char* name;
+        bool inSequence;
+        int killHow;  // 0: left to the manager, 1: Kill(false), 2: Kill(true)
+    };
+    const Case cases[] = {{"left alone", false, 0}, {"killed", false, 1}, {"completed", false, 2},
+                          {"sequence member", true, 0}, {"sequence killed", true, 1}, {"sequence completed", true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fired = 0;
+        auto& go = engine::GameObject::Create("b");
+        auto& b = go.AddComponent<Counted>();
+        b.outside = &fired;
+        Tween t = b.Fade(0, 1.0).OnKill([&b] { b.Count(); }).OnComplete([&b] { b.Count(); });
+        auto seq = engine::NewSequence();
+        if (c.inSequence) seq.Append(t);
+        engine::Destroy(go);
+        Engine::Tick(0.1);  // freed at the end of this frame
+        Tween which = c.inSequence ? Tween(seq) : t;
+        if (c.killHow == 1) t.Kill(false);
+        if (c.killHow == 2) t.Kill(true);
+        Engine::Tick(0.1);
+        Engine::Tick(2.0);
+        EXPECT_EQ(fired, 0);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_FALSE(which.IsActive());
+    }
+}
+
+TEST_F(TweenTest, AwaitingATweenThatDiesWithItsTargetFailsAndOneKilledOnPurposeResumes) {
+    engine::LogCapture capture;
+    auto& go = engine::GameObject::Create("g");
+    auto& dying = go.AddComponent<Group>();
+    auto& kept = engine::GameObject::Create("k").AddComponent<Group>();
+    auto wait = [&](Tween t, std::string name) -> Task<void> {
+        try {
+            co_await t;
+            events.push_back(name + " resumed");
+        } catch (const engine::MissingReference&) {
+            events.push_back(name + " target destroyed");
+            throw;
+        }
+    };
+    Task<void> dies = wait(dying.Fade(0, 1.0), "dies");
+    engine::FireAndForget(dies, "the fade");
+    Task<void> byKillOf = wait(kept.Fade(0, 1.0), "kill of");
+    Task<void> byKill = wait(kept.Fade(0.5f, 1.0).SetTarget(&events), "kill");
+    engine::Destroy(go);
+    Engine::Tick(0.1);
+    Engine::Tick(0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"dies target destroyed"}));
+    EXPECT_TRUE(dies.IsFaulted());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_NE(capture.Lines().back().text.find("the fade"), std::string::npos) << "logged like any task failure";
+
+    EXPECT_EQ(engine::KillTweensOf(&kept), 1);
+    EXPECT_EQ(engine::KillTweensOf(&events), 1);
+    EXPECT_TRUE(byKillOf.IsCompletedSuccessfully());
+    EXPECT_TRUE(byKill.IsCompletedSuccessfully());
+}
+
+TEST_F(TweenTest, ANewTargetAtADeadTargetsAddressIsNotTweening) {
+    // An owner whose life can end and start again at the same address, as a freed object's
+    // memory is reused by the next one.
+    struct Reused {
+        std::shared_ptr<char> life = std::make_shared<char>();
+        std::weak_ptr<void> LifetimeToken() const { return life; }
+        float value = 0;
+    } target;
+    int kills = 0;
+    engine::To<float>(target, [&] { return target.value; }, [&](float v) { target.value = v; }, 1.0f, 1.0)
+        .OnKill([&] { ++kills; });
+    target.life = std::make_shared<char>();  // the first target died; a new one lives here
+    EXPECT_FALSE(engine::IsTweening(&target));
+    EXPECT_EQ(engine::KillTweensOf(&target), 0);
+    Engine::Tick(0.5);
+    EXPECT_EQ(kills, 0);
+    EXPECT_FLOAT_EQ(target.value, 0) << "the dead target's tween never writes the new one";
+    EXPECT_EQ(engine::RunningTweenCount(), 0);
 }
 
 TEST_F(TweenTest, SequenceCallbacksAtTheStartFireOnEveryLoopAndAfterARewind) {

@@ -58,7 +58,7 @@ TEST_F(UiTweensTest, TweensAreFoundByTheirComponentAndDieWithIt) {
     ScaleTo(rect, 2.0f, 1).OnKill([&] { killed = true; });
     Destroy(image.gameObject());
     Run(0.2);
-    EXPECT_TRUE(killed);
+    EXPECT_FALSE(killed) << "a tween whose target is gone runs none of its callbacks";
     EXPECT_EQ(RunningTweenCount(), 0);
 }
 
