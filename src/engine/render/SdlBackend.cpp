@@ -1,4 +1,5 @@
 #include "engine/render/SdlBackend.hpp"
+#include "engine/render/PngWriter.hpp"
 
 #include "engine/sprites/RuntimeSprites.hpp"
 
@@ -11,6 +12,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <vector>
 #include <cstdint>
 #include <cmath>
 #include <filesystem>
@@ -350,14 +352,12 @@ void SdlBackend::Present() {
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     IGNORE_DRIVER_ALLOCATIONS;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) == 0 &&
+                    png::WriteFile(path, width_, height_, pixels.data(), width_ * 4);
     if (!ok) spdlog::error("Screenshot {} could not be written: {}", path, SDL_GetError());
-    SDL_FreeSurface(shot);
     return ok;
 }
 

@@ -1,77 +1,44 @@
 #include "foundation/util/Base64.hpp"
 
+#include <openssl/evp.h>
+
 namespace Zelk::Common::Util {
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+// How many "=" end `text`, or -1 when it is not strict Base64. OpenSSL's block decoder
+// skips white space around the text and does not check where padding stands, so those
+// are ruled out here before it runs.
+int StrictPadding(std::string_view text) {
+    if (text.size() % 4 != 0) return -1;
+    int padding = 0;
+    while (padding < 2 && padding < static_cast<int>(text.size()) && text[text.size() - 1 - padding] == '=') {
+        ++padding;
+    }
+    const std::string_view body = text.substr(0, text.size() - static_cast<size_t>(padding));
+    return body.find_first_not_of(kAlphabet) == std::string_view::npos ? padding : -1;
 }
 
 }  // namespace
 
 std::string Base64Encode(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    const size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const uint32_t v = uint32_t{bytes[i]} << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
-    }
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');  // EVP writes a closing NUL
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    out.resize(static_cast<size_t>(written));
     return out;
 }
 
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    size_t padding = 0;
-    if (!text.empty() && text.back() == '=') {
-        padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
-    }
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const size_t pad = last ? padding : 0;
-        uint32_t v = 0;
-        for (size_t j = 0; j < 4; ++j) {
-            int s = 0;
-            if (j < 4 - pad) {
-                s = Sextet(text[i + j]);
-                if (s < 0) {
-                    return std::nullopt;
-                }
-            }
-            v = (v << 6) | static_cast<uint32_t>(s);
-        }
-        out.push_back(static_cast<uint8_t>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
-        if (pad < 1) out.push_back(static_cast<uint8_t>(v));
-    }
+    const int padding = StrictPadding(text);
+    if (padding < 0) return std::nullopt;
+    std::vector<uint8_t> out(text.size() / 4 * 3);
+    if (text.empty()) return out;
+    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (written < 0) return std::nullopt;
+    // The block decoder counts the padding as decoded zero bytes.
+    out.resize(static_cast<size_t>(written - padding));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/MainThread.hpp"
+#include "network/http/MimeForm.hpp"
 
 #include <memory>
 #include <mutex>
@@ -67,7 +68,10 @@ void HttpClient::Perform(WebRequest& request) {
     } else {
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
-    if (request.hasBody) {
+    MimeForm form;
+    if (!request.form.empty()) {
+        form = AttachMimeForm(handle, request.form);
+    } else if (request.hasBody) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     } else if (request.method != "GET" && request.method != "DELETE") {
@@ -81,7 +85,7 @@ void HttpClient::Perform(WebRequest& request) {
         if (curl_strequal(name.c_str(), "Content-Type")) contentTypeSet = true;
         headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
     }
-    if (!contentTypeSet && !request.contentType.empty()) {
+    if (!contentTypeSet && !request.contentType.empty() && !form) {
         headerList = curl_slist_append(headerList, ("Content-Type: " + request.contentType).c_str());
     }
     // No "Expect: 100-continue" round trip for bodies.

@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "network/http/IRequest.hpp"
+#include "network/http/MultipartFormSection.hpp"
 #include "network/http/WebRequest.hpp"
 
 namespace Quorlo::Network {
-
-struct MultipartFormSection {
-    std::string name;
-    std::string data;
-    std::string fileName;     // empty for a plain field
-    std::string contentType;  // empty for none
-};
 
 class MultipartRequest : public IRequest {
 public:
@@ -23,12 +17,10 @@ public:
     // first) as PNG, with the file name "<name>.png" and the content type "image/png".
     void AddImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba);
 
-    // With at least one section: the sections under a generated boundary become the raw
-    // body, of content type "multipart/form-data; boundary=<boundary>". Otherwise nothing.
+    // With at least one section: the sections become the request's form body, sent under
+    // a boundary the HTTP client generates, of content type
+    // "multipart/form-data; boundary=<boundary>". Otherwise nothing.
     virtual void PreSend(WebRequest& request) const;
-
-    // The sections and the closing delimiter under `boundary`.
-    std::string Serialize(const std::string& boundary) const;
 
     std::vector<MultipartFormSection> multiparts;
 };

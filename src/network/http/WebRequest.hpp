@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "network/http/MultipartFormSection.hpp"
+
 namespace Quorlo::Network {
 
 struct WebRequest {
@@ -15,6 +17,9 @@ struct WebRequest {
     bool hasBody = false;
     std::string body;
     std::string contentType;
+    // A multipart form sent in place of `body`; the HTTP client writes it with a boundary
+    // of its own and adds that boundary to `contentType`.
+    std::vector<MultipartFormSection> form;
 
     // Received.
     long responseCode = 0;
@@ -24,10 +29,17 @@ struct WebRequest {
     std::string error;
 
     void SetRequestHeader(std::string name, std::string value) { headers.emplace_back(std::move(name), std::move(value)); }
+    void SetFormBody(std::vector<MultipartFormSection> sections) {
+        hasBody = true;
+        body.clear();
+        contentType = "multipart/form-data";
+        form = std::move(sections);
+    }
     void SetRawBody(std::string bytes, std::string type) {
         hasBody = true;
         body = std::move(bytes);
         contentType = std::move(type);
+        form.clear();
     }
     // A transport failure or an HTTP error status (400 and above).
     bool Failed() const { return !error.empty(); }

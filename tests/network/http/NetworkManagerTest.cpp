@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,7 +26,7 @@
 #include "network/http/NetworkHelper.hpp"
 #include "network/http/NetworkManager.hpp"
 #include "network/http/NetworkSample.hpp"
-#include "network/http/PngEncoder.hpp"
+#include "network/http/HttpClient.hpp"
 
 using namespace Quorlo::Network;
 using HttpTestSupport::AwaitTask;
@@ -80,6 +88,72 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<Seen> seen_;
+};
+
+// A loopback listener that takes one HTTP request and keeps its bytes as they came over the
+// wire (the web host above hands its handlers a multipart body already parsed).
+class RawHost {
+public:
+    RawHost() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener_, 1) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no loopback listener");
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawHost() {
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The request head (through the blank line) and the body, once the request is answered.
+    const std::string& Head() {
+        if (thread_.joinable()) thread_.join();
+        return head_;
+    }
+    const std::string& Body() const { return body_; }
+
+private:
+    void Serve() {
+        const int peer = ::accept(listener_, nullptr, nullptr);
+        if (peer < 0) return;
+        std::string data;
+        char buffer[4096];
+        size_t headEnd = std::string::npos;
+        size_t length = 0;
+        while (true) {
+            const ssize_t got = ::recv(peer, buffer, sizeof(buffer), 0);
+            if (got <= 0) break;
+            data.append(buffer, static_cast<size_t>(got));
+            if (headEnd == std::string::npos && (headEnd = data.find("\r\n\r\n")) != std::string::npos) {
+                headEnd += 4;
+                std::string lower = data.substr(0, headEnd);
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                const size_t at = lower.find("content-length:");
+                if (at != std::string::npos) length = std::stoul(lower.substr(at + 15));
+            }
+            if (headEnd != std::string::npos && data.size() >= headEnd + length) break;
+        }
+        if (headEnd != std::string::npos) {
+            head_ = data.substr(0, headEnd);
+            body_ = data.substr(headEnd);
+        }
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+        ::send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(peer);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string head_;
+    std::string body_;
 };
 
 class Described : public IRequest {
@@ -252,43 +326,85 @@ TEST_F(RequestQueue, TheSampleQueuesOneRequestAndPumpsTheQueue) {
     engine::Engine::ResetForTests();
 }
 
-TEST(MultipartForm, SectionsUnderOneBoundaryWithTheClosingDelimiter) {
+TEST(MultipartForm, PreSendHandsTheSectionsToTheClientAsAFormBody) {
     MultipartRequest request;
     WebRequest untouched;
     request.PreSend(untouched);
     EXPECT_FALSE(untouched.hasBody);
+    EXPECT_TRUE(untouched.form.empty());
 
     request.multiparts.push_back({"note", "hi", "", ""});
     request.AddImage("shot", 1, 1, {255, 0, 0, 255});
     EXPECT_EQ(request.multiparts[1].fileName, "shot.png");
     EXPECT_EQ(request.multiparts[1].contentType, "image/png");
     EXPECT_EQ(request.multiparts[1].data.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(request.Serialize("B"), "--B\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n"
-                                      "--B\r\nContent-Disposition: form-data; name=\"shot\"; filename=\"shot.png\"\r\n"
-                                      "Content-Type: image/png\r\n\r\n" +
-                                          request.multiparts[1].data + "\r\n--B--");
 
     WebRequest web;
     request.PreSend(web);
     ASSERT_TRUE(web.hasBody);
-    const std::string prefix = "multipart/form-data; boundary=";
-    ASSERT_EQ(web.contentType.rfind(prefix, 0), 0u);
-    const std::string boundary = web.contentType.substr(prefix.size());
-    EXPECT_FALSE(boundary.empty());
-    EXPECT_EQ(web.body, request.Serialize(boundary));
+    EXPECT_EQ(web.contentType, "multipart/form-data");
+    ASSERT_EQ(web.form.size(), 2u);
+    EXPECT_EQ(web.form[0].name, "note");
+    EXPECT_EQ(web.form[1].data, request.multiparts[1].data);
+
+    // A raw body set afterwards (a JSON body) replaces the form.
+    web.SetRawBody("{}", "application/json");
+    EXPECT_TRUE(web.form.empty());
 }
 
-TEST(MultipartForm, ThePngOfATwoPixelImage) {
-    // 2x1 RGBA, stored: signature, IHDR, IDAT, IEND with their checksums (computed with zlib).
-    const std::string png = EncodePng(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
-    const std::string expected(
-        "\x89PNG\r\n\x1a\n"
-        "\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x06\x00\x00\x00\xf4\x22\x7f\x8a"
-        "\x00\x00\x00\x14IDAT\x78\x01\x01\x09\x00\xf6\xff\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x81\x00\x25"
-        "\x25\x2b\x1e\x22"
-        "\x00\x00\x00\x00IEND\xae\x42\x60\x82",
-        8 + 25 + 32 + 12);
-    EXPECT_EQ(png, expected);
+TEST(MultipartForm, APostSendsEverySectionUnderOneBoundaryWithTheClosingDelimiter) {
+    struct Posted : MultipartRequest {
+        Quorlo::Network::Method Method() const override { return Method::POST; }
+    } request;
+    request.multiparts.push_back({"note", std::string("h\0i", 3), "", ""});
+    request.multiparts.push_back({"log", "line", "log.txt", "text/plain"});
+    const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    request.AddImage("shot", 3, 2, pixels);
+
+    RawHost host;
+    WebRequest web = NetworkHelper::GetWebRequest(request, host.Url() + "/upload");
+    HttpClient::Perform(web);
+    ASSERT_FALSE(web.Failed()) << web.error;
+    const std::string& head = host.Head();
+    const std::string& body = host.Body();
+    ASSERT_EQ(head.rfind("POST /upload HTTP/1.1\r\n", 0), 0u) << head;
+    const std::string prefix = "\r\nContent-Type: multipart/form-data; boundary=";
+    const size_t typeAt = head.find(prefix);
+    ASSERT_NE(typeAt, std::string::npos) << head;
+    const size_t boundaryAt = typeAt + prefix.size();
+    const std::string boundary = head.substr(boundaryAt, head.find("\r\n", boundaryAt) - boundaryAt);
+    // One content type only: the one the library wrote with its boundary.
+    EXPECT_EQ(head.find("Content-Type:", boundaryAt), std::string::npos) << head;
+    ASSERT_FALSE(boundary.empty());
+    const std::string& png = request.multiparts[2].data;
+    const std::string expected = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\n" + std::string("h\0i", 3) +
+                                 "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"log\"; filename=\"log.txt\"\r\n"
+                                 "Content-Type: text/plain\r\n\r\nline"
+                                 "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"shot\"; filename=\"shot.png\"\r\n"
+                                 "Content-Type: image/png\r\n\r\n" + png + "\r\n--" + boundary + "--";
+    // The library ends the body with a line break after the closing delimiter.
+    EXPECT_EQ(body.substr(0, expected.size()), expected);
+    EXPECT_LE(body.size(), expected.size() + 2);
+
+    // The image section as received decodes back to the same pixels.
+    const std::string imageHead = "Content-Type: image/png\r\n\r\n";
+    const size_t from = body.find(imageHead) + imageHead.size();
+    const std::string received = body.substr(from, body.find("\r\n--" + boundary + "--") - from);
+    EXPECT_EQ(received, png);
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(received.data(), static_cast<int>(received.size())), 1);
+    ASSERT_NE(decoded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    ASSERT_NE(rgba, nullptr);
+    ASSERT_EQ(rgba->w, 3);
+    ASSERT_EQ(rgba->h, 2);
+    std::vector<uint8_t> back;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        back.insert(back.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    EXPECT_EQ(back, pixels);
 }
 
 TEST(RequestLogs, CredentialHeadersAreNeverShown) {
