@@ -1,0 +1,100 @@
+#pragma once
+// The facade screens and managers open screens through. SafeTask awaits a task and logs its
+// failure (message, then stack trace); the typed form passes the failure on after logging it,
+// so Open fails when the screen cannot be opened.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.hpp"
+#include "engine/Handle.hpp"
+#include "engine/Task.hpp"
+#include "ui/base/UIBase.hpp"
+#include "ui/data/UIData.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace Zelk::Common::Extension {
+
+class UIExtension {
+public:
+    using UIBase = Zelk::Common::UI::UIBase;
+    using UIDataPtr = std::shared_ptr<Zelk::Common::Data::UIData>;
+
+    static engine::Task<engine::Handle<UIBase>> Open(UIDataPtr data);
+    static engine::Task<engine::Handle<UIBase>> Open(Zelk::Common::Data::UIType uiType);
+    static engine::Task<engine::Handle<UIBase>> OpenPopup(Zelk::Common::Data::UIType uiType);
+
+    // As Open, then the screen as a T: an empty handle stays empty, a screen that is no T fails
+    // the task with std::bad_cast.
+    template <class T>
+    static engine::Task<engine::Handle<T>> Open(UIDataPtr data) {
+        return As<T>(Open(std::move(data)));
+    }
+    template <class T>
+    static engine::Task<engine::Handle<T>> OpenPopup(Zelk::Common::Data::UIType uiType) {
+        return As<T>(OpenPopup(uiType));
+    }
+
+    // Awaits `task`; a failure is logged (message, then stack trace) and the task completes.
+    static engine::Task<void> SafeTask(engine::Task<void> task);
+    // Calls `start` and awaits its task; a failure thrown before the task exists is logged too.
+    static engine::Task<void> SafeTask(std::function<engine::Task<void>()> start);
+    // The same logging, then the result; a failure passes on to the caller after it was logged.
+    template <class T>
+    static engine::Task<T> SafeTask(engine::Task<T> task) {
+        try {
+            co_return co_await task;
+        } catch (const engine::TaskCanceled&) {
+            throw;
+        } catch (...) {
+            LogFailure(std::current_exception());
+            throw;
+        }
+    }
+
+    static void LogFailure(const std::exception_ptr& error);
+
+    static void SetActive(const std::vector<engine::GameObject*>& objects, bool active);
+    template <class T>
+    static void SetActive(const std::vector<T*>& components, bool active) {
+        for (T* c : components) {
+            if (c != nullptr) c->gameObject().SetActive(active);
+        }
+    }
+    template <class T>
+    static void Destroy(const std::vector<T*>& components) {
+        for (T* c : components) {
+            if (c != nullptr) engine::Destroy(c->gameObject());
+        }
+    }
+    template <class T>
+    static std::vector<std::vector<T>> Batch(const std::vector<T>& items, int maxItems) {
+        std::vector<std::vector<T>> groups;
+        if (maxItems <= 0) return groups;
+        for (size_t i = 0; i < items.size(); i += static_cast<size_t>(maxItems)) {
+            const size_t end = std::min(items.size(), i + static_cast<size_t>(maxItems));
+            groups.emplace_back(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        return groups;
+    }
+    // Trims, removes every ",", parses a decimal 32-bit integer; throws std::invalid_argument
+    // or std::out_of_range otherwise.
+    static int ToInt(const std::string& text);
+    static void SetText(const std::vector<engine::Text*>& labels, const std::string& text);
+
+private:
+    template <class T>
+    static engine::Task<engine::Handle<T>> As(engine::Task<engine::Handle<UIBase>> opening) {
+        engine::Handle<UIBase> ui = co_await opening;
+        if (!ui) co_return engine::Handle<T>();
+        T* typed = dynamic_cast<T*>(ui.Get());
+        if (typed == nullptr) throw std::bad_cast();
+        co_return engine::Handle<T>(typed);
+    }
+};
+
+}  // namespace Zelk::Common::Extension
