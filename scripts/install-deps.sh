@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev
-  libspdlog-dev libfmt-dev libcpp-httplib-dev
+  libspdlog-dev libfmt-dev libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-nanum xvfb xauth
 )
@@ -25,6 +25,11 @@ fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root: run this script as root, or install sudo." >&2
+    exit 1
+  fi
   SUDO="sudo"
 fi
 echo "Installing: ${missing[*]}"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds, and runs the client against its embedded loopback server.
-# Arguments are passed to the client (for example --window to open a window, --frames N to stop after N frames).
+# Installs what the build needs, builds the client, and runs it.
+# Arguments are passed to the client (zelk --help lists them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${ZELK_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$dir" >/dev/null
-exec "$dir/zelk_client" --settings "$root/config/development.json" --resources "$root/resources" "$@"
+cmake -S "$root" -B "$dir" -G Ninja >/dev/null
+echo "Building the client (zelk) in $dir ..."
+cmake --build "$dir" --target zelk
+exec "$dir/zelk" --settings "$root/config/development.json" --resources "$root/resources" "$@"

@@ -5,6 +5,9 @@
 namespace Quorlo::Common {
 
 std::string Const::ChannelStateWebURL() {
+    if (std::string url = engine::BuildSettings::GetString(std::string(ChannelListUrlSetting)); !url.empty()) {
+        return url;
+    }
     std::string host = engine::BuildSettings::GetString(std::string(ChannelStateHostSetting));
     if (host.empty()) {
         return {};

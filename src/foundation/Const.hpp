@@ -36,8 +36,12 @@ struct Const {
     // Build setting holding the web host's address, scheme included ("https://host").
     static constexpr std::string_view ChannelStateHostSetting = "channelStateWebHost";
 
-    // The channel-list address: the build's web host followed by ChannelStatePath. A host
-    // given without a scheme is reached over https. Empty when the build names no host.
+    // Build setting holding a whole channel-list address that replaces the web host's.
+    static constexpr std::string_view ChannelListUrlSetting = "channelListUrl";
+
+    // The channel-list address: the build's whole address when it names one, else the build's
+    // web host followed by ChannelStatePath. A host given without a scheme is reached over
+    // https. Empty when the build names neither.
     static std::string ChannelStateWebURL();
 };
 

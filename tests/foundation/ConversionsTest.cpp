@@ -139,6 +139,10 @@ TEST(ConversionsTest, ChannelListAddressComesFromTheBuildsHost) {
     }
     engine::BuildSettings::LoadJson(nlohmann::json::object());
     EXPECT_EQ(Const::ChannelStateWebURL(), "");
+    // A whole address given by the build (the client's --channel-list) wins over the host.
+    engine::BuildSettings::LoadJson({{std::string(Const::ChannelStateHostSetting), "web.example"},
+                                     {std::string(Const::ChannelListUrlSetting), "http://127.0.0.1:9/list"}});
+    EXPECT_EQ(Const::ChannelStateWebURL(), "http://127.0.0.1:9/list");
     engine::BuildSettings::LoadJson(saved.is_object() ? saved : nlohmann::json::object());
 }
 

@@ -4,22 +4,57 @@
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace engine {
 namespace {
 constexpr int kMaxChannels = 256;
+
+// Keeps the process's standard error closed while it lives: the sound library writes its own
+// lines there when a device cannot be opened (ALSA lists every configuration it tried), and the
+// client says what happened in one warning of its own instead.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
 MixerAudioOutput::MixerAudioOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::warn("Audio unavailable: {}", SDL_GetError());
-        return;
+    std::string problem;
+    {
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            problem = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        spdlog::warn("Audio unavailable: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!problem.empty()) {
+        spdlog::warn("No sound device, playing without sound ({})", problem);
         return;
     }
     Mix_AllocateChannels(32);
