@@ -142,11 +142,13 @@ void SettingsStore::Save() {
 void SettingsStore::WriteLocked() {
     if (keepFile_) return;
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, entry.second);
     }
     try {
-        WriteFileAtomic(file_, json.dump(2), /*ownerOnly=*/true);
+        // Values may hold text from outside (tokens, ids): bytes that are not UTF-8 are replaced.
+        WriteFileAtomic(file_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), /*ownerOnly=*/true);
         dirty_ = false;
     } catch (const std::exception& e) {
         spdlog::error("The settings file {} cannot be written: {}", file_.string(), e.what());

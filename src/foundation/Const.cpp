@@ -12,8 +12,9 @@ std::string Const::ChannelStateWebURL() {
     if (host.empty()) {
         return {};
     }
+    // The channel list is fetched over plain HTTP; an address with a scheme is used as given.
     if (host.find("://") == std::string::npos) {
-        host = "https://" + host;
+        host = "http://" + host;
     }
     while (!host.empty() && host.back() == '/') {
         host.pop_back();

@@ -407,9 +407,11 @@ void SocketManager::SendFrame(int32_t code, std::span<const uint8_t> body, bool 
 // ---- Awaited requests -------------------------------------------------------------------
 
 engine::Task<AnswerRecord> SocketManager::AwaitRecord(int32_t code, std::vector<int32_t> responseCodes,
-                                                      std::function<void()> send) {
+                                                      std::function<void()> send,
+                                                      std::function<bool(const AnswerRecord&)> acceptRecord) {
     engine::CompletionSource<AnswerRecord> source;
     auto waiter = std::make_shared<SocketAsyncRequest>(source, code, responseCodes);
+    waiter->acceptRecord = std::move(acceptRecord);
     {
         std::lock_guard lock(requestListMutex_);
         asyncRequestList_.push_back(waiter);
@@ -451,7 +453,7 @@ void SocketManager::ProcessRequestQueue(int32_t code, const AnswerRecord& record
     {
         std::lock_guard lock(requestListMutex_);
         for (auto it = asyncRequestList_.begin(); it != asyncRequestList_.end(); ++it) {
-            if ((*it)->Accepts(code)) {
+            if ((*it)->Accepts(code, record)) {
                 taken = *it;
                 timerId = taken->timeoutId;
                 asyncRequestList_.erase(it);

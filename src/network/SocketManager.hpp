@@ -190,6 +190,27 @@ public:
             }
         }));
     }
+    // The same, taking only an answer whose record `accept` passes (for answers that say which
+    // request they answer, such as a text answer by its text id); others pass it by.
+    template <class T>
+    engine::Task<std::shared_ptr<T>> RequestWithDataAsync(int32_t code, std::optional<RequestObject> data,
+                                                          std::vector<int32_t> responseCodes,
+                                                          std::function<bool(const T&)> accept) {
+        auto filter = [accept = std::move(accept)](const AnswerRecord& record) {
+            const auto typed = Zelk::Network::AnswerAs<T>(record);
+            return typed != nullptr && accept(*typed);
+        };
+        return As<T>(AwaitRecord(
+            code, std::move(responseCodes),
+            [this, code, d = std::move(data)] {
+                if (d) {
+                    RequestWithObjects(code, {*d});
+                } else {
+                    SendNone(code, {});
+                }
+            },
+            std::move(filter)));
+    }
     // Note the order: accepted codes before the data.
     template <class T, Zelk::Network::RequestCodeKind C>
         requires(!std::is_same_v<C, ZelkRequestCode>)
@@ -245,7 +266,8 @@ private:
     void SendBytes(int32_t code, std::span<const uint8_t> data, SendCallback callback);
     void SendFrame(int32_t code, std::span<const uint8_t> body, bool objects, const SendCallback& callback);
 
-    engine::Task<AnswerRecord> AwaitRecord(int32_t code, std::vector<int32_t> responseCodes, std::function<void()> send);
+    engine::Task<AnswerRecord> AwaitRecord(int32_t code, std::vector<int32_t> responseCodes, std::function<void()> send,
+                                           std::function<bool(const AnswerRecord&)> acceptRecord = {});
     // The answer taken as a T once it is in (on the main thread); a failure passes on.
     template <class T>
     static engine::Task<std::shared_ptr<T>> As(engine::Task<AnswerRecord> pending) {

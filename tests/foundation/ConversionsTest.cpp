@@ -129,7 +129,9 @@ TEST(ConversionsTest, ChannelListAddressComesFromTheBuildsHost) {
     const nlohmann::json saved = engine::BuildSettings::Json();
     const struct { const char* host; const char* url; } cases[] = {
         {"https://web.example", "https://web.example/html/zelk.php"},
-        {"web.example", "https://web.example/html/zelk.php"},
+        // The channel list is plain HTTP: a bare host gets "http://"; a given scheme stays.
+        {"web.example", "http://web.example/html/zelk.php"},
+        {"web.example:8080", "http://web.example:8080/html/zelk.php"},
         {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/html/zelk.php"},
         {"", ""},
     };

@@ -1,6 +1,7 @@
 #include "foundation/userdata/DataManager.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -21,13 +22,30 @@ constexpr const char* kMetalColorResource = "Data/DataSet/MetalColorList";
 
 std::string DataFolderPath() { return engine::DataFolder::Path().string(); }
 
+// The envelope's version: a number, or a text holding a decimal integer ("3", " 3 ").
+int ReadVersion(const Json& value) {
+    if (!value.is_string()) return Quorlo::Common::JsonInteger<int>(value);
+    const std::string& text = value.get_ref<const std::string&>();
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos) throw std::invalid_argument("the version text is empty");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    int version = 0;
+    const auto [stop, error] = std::from_chars(begin, end, version);
+    if (error != std::errc() || stop != end) throw std::invalid_argument("the version text is not an integer");
+    return version;
+}
+
 // Deletes a file, ignoring every failure.
 void DeleteQuietly(const std::string& path) { engine::DeleteFile(path); }
 
 }  // namespace
 
 DataManager::SkillQuickSlotCompositeKey DataManager::SkillQuickSlotCompositeKey::FromJson(const Json& json) {
-    return SkillQuickSlotCompositeKey(json.at("itemId").get<int64_t>(), json.at("skillId").get<int32_t>());
+    return SkillQuickSlotCompositeKey(Quorlo::Common::JsonInteger<int64_t>(json.at("itemId")),
+                                      Quorlo::Common::JsonInteger<int32_t>(json.at("skillId")));
 }
 
 DataManager::DataManager() : DataManager(DataFolderPath()) {}
@@ -62,7 +80,9 @@ void DataManager::SaveJson(const std::string& path, Json content) {
     Json envelope = {{"version", entry->version}};
     envelope["localdata"] = std::move(content);
     // The Apple user id serves a silent sign-in, so only the owner may read its file.
-    engine::WriteFileAtomic(path, envelope.dump(2), path == AppleUserIdDataPath);
+    // Texts come from the server and may hold bytes that are not UTF-8: they are replaced, so
+    // one bad text never stops this file (or any later save of it) from being written.
+    engine::WriteFileAtomic(path, envelope.dump(2, ' ', false, Json::error_handler_t::replace), path == AppleUserIdDataPath);
 }
 
 void DataManager::DiscardDamaged(const std::string& path, const std::exception& error) {
@@ -92,7 +112,7 @@ std::optional<Json> DataManager::LoadContent(const std::string& path) {
     try {
         Json document = Json::parse(text);
         if (!document.is_object()) throw std::invalid_argument("the file does not hold a JSON object");
-        const int version = document.at("version").get<int>();
+        const int version = ReadVersion(document.at("version"));
         const DataSet::LocalDataInfo* entry = VersionEntryFor(path);
         if (entry == nullptr) throw std::invalid_argument("no user-data version is set for this file");
         if (version < entry->version) {
@@ -100,7 +120,8 @@ std::optional<Json> DataManager::LoadContent(const std::string& path) {
             return std::nullopt;
         }
         Json content = document.at("localdata");
-        if (content.is_null()) throw std::invalid_argument("\"localdata\" is null");
+        // null converts to nothing: the default (empty text for the Apple user id); the file stays.
+        if (content.is_null()) return std::nullopt;
         return content;
     } catch (const std::exception& error) {
         DiscardDamaged(path, error);

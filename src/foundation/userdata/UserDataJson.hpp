@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/util/JsonNumber.hpp"
+
 namespace Zelk::Common::Manager::UserDataJson {
 
 using Json = nlohmann::ordered_json;
@@ -82,6 +84,8 @@ T FromJson(const Json& json) {
         return list;
     } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string>) {
         return T::FromJson(json);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return Quorlo::Common::JsonInteger<T>(json);
     } else {
         return json.get<T>();
     }

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/util/JsonNumber.hpp"
 #include "network/codec/TypeExtension.hpp"
 
 namespace Zelk::Network {
@@ -96,9 +97,12 @@ template <class T>
 void FromJson(const Json& json, T& value) {
     static_assert(IsWireKindV<T>, "this type is not a kind of the protocol codec");
     if constexpr (IsWireEnumV<T>) {
-        value = static_cast<T>(json.get<int32_t>());
+        value = static_cast<T>(Quorlo::Common::JsonInteger<int32_t>(json));
     } else if constexpr (std::is_same_v<T, uint8_t>) {
-        value = static_cast<uint8_t>(json.get<int32_t>());
+        value = static_cast<uint8_t>(Quorlo::Common::JsonInteger<int32_t>(json));
+    } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+        // A number out of the field's range is a read error, not a wrapped value.
+        value = Quorlo::Common::JsonInteger<T>(json);
     } else if constexpr (IsScalarKindV<T> || std::is_same_v<T, std::string>) {
         value = json.get<T>();
     } else if constexpr (IsListV<T>) {

@@ -5,9 +5,13 @@
 #include "engine/MainThread.hpp"
 #include "network/http/MimeForm.hpp"
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "foundation/StringValueAttribute.hpp"
+#include "network/http/Method.hpp"
 
 namespace Quorlo::Network {
 namespace {
@@ -37,9 +41,65 @@ size_t AppendHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+int AbortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancelled = static_cast<const std::atomic<bool>*>(user);
+    return cancelled != nullptr && cancelled->load() ? 1 : 0;
+}
+
+// The worker threads of the transfers in flight. A thread is joined when a later transfer
+// starts after it ended, or by CancelAll; none is ever left running at exit.
+class Transfers {
+public:
+    static Transfers& Get() {
+        // Made on the first transfer, after the main-thread queue, so ended before it at exit.
+        static Transfers transfers;
+        return transfers;
+    }
+    ~Transfers() { CancelAll(); }
+
+    void Run(std::function<void(const std::atomic<bool>& cancelled)> work) {
+        std::list<Entry> finished;
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->done->load()) {
+                finished.splice(finished.end(), entries_, it++);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& entry : finished) entry.thread.join();
+        Entry& entry = entries_.emplace_back();
+        entry.cancelled = std::make_shared<std::atomic<bool>>(false);
+        entry.done = std::make_shared<std::atomic<bool>>(false);
+        entry.thread = std::thread([work = std::move(work), cancelled = entry.cancelled, done = entry.done] {
+            work(*cancelled);
+            done->store(true);
+        });
+    }
+
+    void CancelAll() {
+        std::list<Entry> running;
+        {
+            std::lock_guard lock(mutex_);
+            running.swap(entries_);
+        }
+        for (auto& entry : running) entry.cancelled->store(true);
+        for (auto& entry : running) entry.thread.join();
+    }
+
+private:
+    struct Entry {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
 }  // namespace
 
-void HttpClient::Perform(WebRequest& request) {
+void HttpClient::Perform(WebRequest& request, const std::atomic<bool>* cancelled) {
     InitCurlOnce();
     request.responseCode = 0;
     request.text.clear();
@@ -62,8 +122,15 @@ void HttpClient::Perform(WebRequest& request) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &request.text);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &AppendHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
+    if (cancelled != nullptr) {
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, cancelled);
+    }
 
-    if (request.method == "GET") {
+    const std::string get(Quorlo::Common::GetStringValue(Method::GET));
+    const std::string del(Quorlo::Common::GetStringValue(Method::DELETE));
+    if (request.method == get) {
         curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     } else {
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
@@ -74,7 +141,7 @@ void HttpClient::Perform(WebRequest& request) {
     } else if (request.hasBody) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    } else if (request.method != "GET" && request.method != "DELETE") {
+    } else if (request.method != get && request.method != del) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, "");
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
     }
@@ -104,18 +171,21 @@ void HttpClient::Perform(WebRequest& request) {
 
 engine::Task<WebRequest> HttpClient::SendAsync(WebRequest request) {
     auto source = std::make_shared<engine::CompletionSource<WebRequest>>();
-    std::thread([source, request = std::move(request)]() mutable {
-        Perform(request);
-        source->SetResult(std::move(request));
-    }).detach();
+    Transfers::Get().Run([source, request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
+        Perform(request, &cancelled);
+        if (!cancelled) source->SetResult(std::move(request));
+    });
     co_return co_await source->GetTask();
 }
 
 void HttpClient::Start(WebRequest request, std::function<void(WebRequest&)> done) {
-    std::thread([done = std::move(done), request = std::move(request)]() mutable {
-        Perform(request);
+    Transfers::Get().Run([done = std::move(done), request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
+        Perform(request, &cancelled);
+        if (cancelled) return;
         engine::MainThread::Post([done = std::move(done), request = std::move(request)]() mutable { done(request); });
-    }).detach();
+    });
 }
+
+void HttpClient::CancelAll() { Transfers::Get().CancelAll(); }
 
 }  // namespace Quorlo::Network

@@ -26,7 +26,7 @@ std::string HeaderLines(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 std::string BodyValueText(const nlohmann::ordered_json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -51,24 +51,20 @@ WebRequest NetworkHelper::GetWebRequest(const IRequest& request, const std::stri
     const auto* multipart = dynamic_cast<const MultipartRequest*>(&request);
     WebRequest web;
     web.url = uri;
+    web.method = std::string(Quorlo::Common::GetStringValue(request.Method()));
     switch (request.Method()) {
         case Method::GET:
-            web.method = "GET";
             break;
         case Method::POST:
-            web.method = "POST";
             if (multipart == nullptr) web.SetRawBody(request.ToWWWForm().Data(), "application/x-www-form-urlencoded");
             break;
         case Method::PUT:
-            web.method = "PUT";
             web.SetRawBody(request.ToWWWForm().Data(), "");
             break;
         case Method::PATCH:
-            web.method = "PATCH";
             if (multipart == nullptr) web.SetRawBody(request.ToWWWForm().Data(), "application/x-www-form-urlencoded");
             break;
         case Method::DELETE:
-            web.method = "DELETE";
             break;
         default:
             throw std::invalid_argument("unknown request method " + std::to_string(static_cast<int>(request.Method())));
@@ -99,8 +95,9 @@ void NetworkHelper::SendRequestAsync(const std::shared_ptr<NetworkTask>& task, c
     spdlog::info("Body=========");
     for (const auto& [key, value] : request.Body.items()) spdlog::info("{}:{}", key, BodyValueText(value));
 
-    if (contentType.find("json") != std::string::npos && web.method != "GET") {
-        const std::string raw = request.Body.empty() ? std::string() : request.Body.dump();
+    if (contentType.find("json") != std::string::npos && web.method != Quorlo::Common::GetStringValue(Method::GET)) {
+        const std::string raw = request.Body.empty() ? std::string()
+                                                   : request.Body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         spdlog::info("======RequestRaw:{}", raw);
         web.SetRawBody(raw, contentType);
     }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "network/http/MultipartFormSection.hpp"
+#include "network/http/Method.hpp"
 
 namespace Quorlo::Network {
 
 struct WebRequest {
     // Sent.
-    std::string method = "GET";  // upper case
+    std::string method = std::string(Quorlo::Common::GetStringValue(Method::GET));  // upper case
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     bool hasBody = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/util/JsonNumber.hpp"
 #include "network/metadata/ActionType.hpp"
 #include "network/metadata/AttackType.hpp"
 #include "network/metadata/CastType.hpp"
@@ -37,7 +38,10 @@ std::shared_ptr<T> ReadRecord(const json& j);
 template <class V>
 void ReadValue(const json& j, V& out) {
     if constexpr (std::is_enum_v<V>) {
-        out = static_cast<V>(j.get<std::underlying_type_t<V>>());
+        out = Quorlo::Common::JsonEnum<V>(j);
+    } else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+        // A number out of the field's range makes the table unreadable.
+        out = Quorlo::Common::JsonInteger<V>(j);
     } else if constexpr (IsVector<V>::value) {
         if (!j.is_array()) throw std::runtime_error("expected an array, got " + std::string(j.type_name()));
         V list;

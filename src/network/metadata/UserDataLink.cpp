@@ -39,12 +39,17 @@ UserDataLink::~UserDataLink() {
 
 engine::Task<std::optional<CachedText>> UserDataLink::RequestText(std::string textId) {
     std::vector<std::string> ids;
-    ids.push_back(std::move(textId));
+    ids.push_back(textId);
     std::optional<Zelk::Network::RequestObject> body{Zelk::Network::RequestObject(std::move(ids))};
     std::vector<int32_t> accepted;
     accepted.push_back(kTextCode);
+    // Several texts may be asked for at once and the answers carry their text id: each request
+    // takes the answer for its own id, whatever order the answers come in.
+    std::function<bool(const Rpg::Network::Data::TextData&)> ownText = [textId](const Rpg::Network::Data::TextData& text) {
+        return text.textId == textId;
+    };
     auto answer = co_await socket_.RequestWithDataAsync<Rpg::Network::Data::TextData>(
-        static_cast<int32_t>(RPGRequestCode::REQUEST_CODE_TEXT), std::move(body), std::move(accepted));
+        static_cast<int32_t>(RPGRequestCode::REQUEST_CODE_TEXT), std::move(body), std::move(accepted), std::move(ownText));
     co_return ToCached(answer);
 }
 

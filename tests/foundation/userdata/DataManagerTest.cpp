@@ -141,7 +141,10 @@ TEST_F(UserDataStore, ADamagedFileIsLoggedDeletedAndReplacedByTheDefault) {
                                     std::string(R"({"localdata": {"0": 9001}})"), std::string(R"({"version": 1})"),
                                     std::string(R"({"version": 1, "localdata": [9001]})"),
                                     std::string(R"({"version": 1, "localdata": {"zero": 9001}})"),
-                                    std::string(R"({"version": "1", "localdata": {}})")}) {
+                                    std::string(R"({"version": "one", "localdata": {}})"),
+                                    std::string(R"({"version": 1e300, "localdata": {}})"),
+                                    std::string(R"({"version": 1, "localdata": {"0": 1e300}})"),
+                                    std::string(R"({"version": 1, "localdata": {"0": 9223372036854775808}})")}) {
         SCOPED_TRACE(text);
         WriteText(folder_ / "QuickSlotData.json", text);
         engine::LogCapture log;
@@ -155,6 +158,44 @@ TEST_F(UserDataStore, ADamagedFileIsLoggedDeletedAndReplacedByTheDefault) {
         Restart().LoadQuickSlotData();
         EXPECT_EQ(Store().QuickSlotDatas(), (DataManager::QuickSlotMap{{1, 42}}));
     }
+}
+
+TEST_F(UserDataStore, ANullContentIsTheDefaultAndTheFileIsKept) {
+    WriteText(folder_ / "AppleUserId.json", R"({"version": 1, "localdata": null})");
+    WriteText(folder_ / "QuickSlotData.json", R"({"version": 1, "localdata": null})");
+    engine::LogCapture log;
+    DataManager& store = Restart();
+    store.LoadAppleUserId();
+    store.LoadQuickSlotData();
+    EXPECT_EQ(store.AppleUserId(), "");
+    EXPECT_TRUE(store.QuickSlotDatas().empty());
+    EXPECT_TRUE(fs::exists(folder_ / "QuickSlotData.json"));
+    EXPECT_TRUE(fs::exists(folder_ / "AppleUserId.json"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
+}
+
+TEST_F(UserDataStore, AVersionGivenAsANumericTextConverts) {
+    for (const char* version : {R"("1")", R"(" 7 ")", R"("+2")"}) {
+        SCOPED_TRACE(version);
+        WriteText(folder_ / "OptionData.json", std::string(R"({"version": )") + version + R"(, "localdata": {"SFXOnOff": 1}})");
+        Restart().LoadOptionData();
+        EXPECT_EQ(Store().OptionDatas().at("SFXOnOff"), 1);
+    }
+    // Below the version set's entry it is outdated, as a number would be.
+    WriteText(folder_ / "OptionData.json", R"({"version": "0", "localdata": {"SFXOnOff": 1}})");
+    Restart().LoadOptionData();
+    EXPECT_TRUE(Store().OptionDatas().empty());
+}
+
+TEST_F(UserDataStore, AServerTextThatIsNotUtf8IsSavedAndLaterSavesStillWork) {
+    DataManager& store = Store();
+    store.OnMessageReceived(100600, CachedText{"bad", std::string("\xB0\xA1 text")});
+    store.OnMessageReceived(100600, CachedText{"good", "fine"});
+    DataManager& again = Restart();
+    again.LoadTextData();
+    ASSERT_EQ(again.TextDatas().size(), 2u);
+    EXPECT_EQ(again.TextDatas().at("bad").text, "\xEF\xBF\xBD\xEF\xBF\xBD text");  // each bad byte replaced
+    EXPECT_EQ(again.TextDatas().at("good").text, "fine");
 }
 
 TEST_F(UserDataStore, ADamagedFileNeverHasItsContentsLogged) {

@@ -111,7 +111,9 @@ TEST(ChannelList, AFailedRequestGivesNoListAndLogsTheFailure) {
 }
 
 TEST(ChannelList, TextThatIsNotAnArrayFailsTheTask) {
-    for (const char* body : {R"({"channel_id":1})", "not json", R"([{"channel_id":"one"}])"}) {
+    for (const char* body : {R"({"channel_id":1})", "not json", R"([{"channel_id":"one"}])",
+                             R"([{"channel_id":1e300,"host":"h","user_count":0}])",
+                             R"([{"channel_id":1,"host":"h","user_count":-1e300}])"}) {
         SCOPED_TRACE(body);
         ChannelHost host(200, body);
         auto task = Channel::GetChannels(host.Url());

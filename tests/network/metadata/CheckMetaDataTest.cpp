@@ -166,7 +166,8 @@ TEST_F(CheckMetaData, UpToDateAnswersUseTheCacheAndAMissingCacheGivesAnEmptyList
 }
 
 TEST_F(CheckMetaData, ABrokenCacheFileCountsAsEmpty) {
-    for (const char* text : {"", "null", "{ broken", "[1,2]"}) {
+    for (const char* text : {"", "null", "{ broken", "[1,2]", R"({"version": 1e300, "content": "[]"})",
+                             R"({"version": 4294967296, "content": "[]"})"}) {
         SCOPED_TRACE(text);
         std::ofstream(folder_ / "QuestType.json") << text;
         EXPECT_EQ(loader_.LoadMetaData<Zelk::Network::MetaData::QuestType>().version, 0);

@@ -107,3 +107,18 @@ TEST(MetaDataJson, ContentThatDoesNotFitFailsTheWholeTable) {
     }
     EXPECT_TRUE(ParseMetaTable<AttackType>("[]").empty());
 }
+
+TEST(MetaDataJson, ANumberOutOfAnIntegerFieldsRangeFailsTheTable) {
+    // Each would be a float-to-integer conversion out of range (undefined) or a wrapped value.
+    for (const char* content : {R"([{"id": 1e300}])", R"([{"id": -1e300}])", R"([{"id": 1, "defaultAttackTypeId": 4294967296}])",
+                                R"([{"id": 1, "price": 3e10}])", R"([{"id": 1, "itemAttributes": [1e19]}])",
+                                R"([{"id": 1, "priceType": 1e300}])", R"([{"id": 18446744073709551615}])"}) {
+        SCOPED_TRACE(content);
+        EXPECT_ANY_THROW(ParseMetaTable<ItemType>(content));
+    }
+    // In range, a whole number written as a float still reads.
+    const auto table = ParseMetaTable<ItemType>(R"([{"id": 9007199254740992, "price": 12.0}])");
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0]->id, 9007199254740992);
+    EXPECT_EQ(table[0]->price, 12);
+}

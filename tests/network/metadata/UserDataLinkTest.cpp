@@ -94,3 +94,19 @@ TEST_F(ServerTexts, PushedTextsAreCachedAndAnEmptyOneIsSkipped) {
     ASSERT_TRUE(Pump([&] { return DataManager::Instance()->TextDatas().count("t2") == 1; }));
     EXPECT_EQ(DataManager::Instance()->TextDatas().size(), 1u);
 }
+
+TEST_F(ServerTexts, TwoTextsInFlightEachGetTheirOwnAnswerWhateverTheOrder) {
+    ASSERT_TRUE(peer_.WaitForConnection());
+    auto first = DataManager::Instance()->LoadText("q1");
+    auto second = DataManager::Instance()->LoadText("q2");
+    ASSERT_TRUE(peer_.WaitForRequests(2));
+    // The server answers the second request first, after a push of a third text.
+    peer_.Send(AnswerFrame(100600, 0, PeerWriter().Text("q9").Text("Pushed").Bytes()));
+    peer_.Send(AnswerFrame(100600, 0, PeerWriter().Text("q2").Text("Second").Bytes()));
+    peer_.Send(AnswerFrame(100600, 0, PeerWriter().Text("q1").Text("First").Bytes()));
+    ASSERT_TRUE(Pump([&] { return first.IsCompleted() && second.IsCompleted(); }));
+    EXPECT_EQ(first.Result(), "First");
+    EXPECT_EQ(second.Result(), "Second");
+    ASSERT_TRUE(Pump([&] { return DataManager::Instance()->TextDatas().size() == 3; }));
+    EXPECT_EQ(DataManager::Instance()->TextDatas().at("q9").text, "Pushed");
+}
