@@ -32,7 +32,7 @@ bool ReadExactly(int fd, uint8_t* out, std::size_t n) {
 
 }  // namespace
 
-LoopbackPeer::LoopbackPeer(uint16_t port) {
+LoopbackPeer::LoopbackPeer(uint16_t port, const char* address) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listenFd_ < 0) throw std::runtime_error("peer: socket failed");
     int yes = 1;
@@ -40,7 +40,10 @@ LoopbackPeer::LoopbackPeer(uint16_t port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::inet_pton(AF_INET, address, &addr.sin_addr) != 1 || (ntohl(addr.sin_addr.s_addr) >> 24) != 127) {
+        ::close(listenFd_);
+        throw std::runtime_error(std::string("peer: not a loopback address: ") + address);
+    }
     if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
         throw std::runtime_error("peer: cannot listen on port " + std::to_string(port));
@@ -82,16 +85,17 @@ void LoopbackPeer::AcceptLoop() {
         clientFd_ = fd;
         clientOpen_ = true;
         ++connections_;
-        readers_.emplace_back([this, fd] { ReadLoop(fd); });
+        readers_.emplace_back([this, fd, connection = connections_] { ReadLoop(fd, connection); });
         changed_.notify_all();
     }
 }
 
-void LoopbackPeer::ReadLoop(int fd) {
+void LoopbackPeer::ReadLoop(int fd, int connection) {
     while (true) {
         uint8_t header[8];
         if (!ReadExactly(fd, header, 8)) break;
         RequestFrame frame;
+        frame.connection = connection;
         const int32_t rawLength = BigInt32(header);
         frame.elementList = (rawLength & kElementListFlag) != 0;
         frame.length = rawLength & ~kElementListFlag;
@@ -107,7 +111,11 @@ void LoopbackPeer::ReadLoop(int fd) {
             std::lock_guard lock(mutex_);
             requests_.push_back(frame);
             auto it = responders_.find(frame.code);
-            if (it != responders_.end()) responder = it->second;
+            if (it != responders_.end()) {
+                responder = it->second;
+            } else {
+                responder = others_;
+            }
             changed_.notify_all();
         }
         if (responder) {
@@ -123,6 +131,11 @@ void LoopbackPeer::ReadLoop(int fd) {
 void LoopbackPeer::Reply(int32_t code, Responder responder) {
     std::lock_guard lock(mutex_);
     responders_[code] = std::move(responder);
+}
+
+void LoopbackPeer::ReplyToOthers(Responder responder) {
+    std::lock_guard lock(mutex_);
+    others_ = std::move(responder);
 }
 
 bool LoopbackPeer::SendOn(int fd, const uint8_t* data, std::size_t n) {

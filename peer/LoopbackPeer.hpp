@@ -31,14 +31,15 @@ struct RequestFrame {
     int32_t code = 0;
     std::vector<uint8_t> body;
     std::vector<uint8_t> raw;  // the whole frame as received
+    int connection = 0;        // which accepted connection it came on, from 1
 };
 
 class LoopbackPeer {
 public:
     using Responder = std::function<std::vector<uint8_t>(const RequestFrame&)>;
 
-    // Listens on 127.0.0.1 at `port` (0 for an ephemeral port).
-    explicit LoopbackPeer(uint16_t port = 0);
+    // Listens on 127.0.0.1 at `port` (0 for an ephemeral port), or on another loopback address.
+    explicit LoopbackPeer(uint16_t port = 0, const char* address = "127.0.0.1");
     ~LoopbackPeer();
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
@@ -48,6 +49,8 @@ public:
     // Answers every later request of `code` with the bytes the responder returns
     // (nothing is sent for an empty result).
     void Reply(int32_t code, Responder responder);
+    // Answers the requests of every code that has no responder of its own.
+    void ReplyToOthers(Responder responder);
 
     // Sends bytes to the connected client; false when none is connected.
     bool Send(const std::vector<uint8_t>& bytes);
@@ -67,7 +70,7 @@ public:
 
 private:
     void AcceptLoop();
-    void ReadLoop(int fd);
+    void ReadLoop(int fd, int connection);
     bool SendOn(int fd, const uint8_t* data, std::size_t n);
 
     uint16_t port_ = 0;
@@ -81,6 +84,7 @@ private:
     bool stopping_ = false;
     std::vector<RequestFrame> requests_;
     std::map<int32_t, Responder> responders_;
+    Responder others_;
     std::thread acceptThread_;
     std::vector<std::thread> readers_;
     std::vector<int> clientFds_;

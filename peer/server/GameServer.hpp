@@ -1,0 +1,66 @@
+#pragma once
+// The game-server side of the client's start-up road, played on loopback peers: the nine
+// meta-data exchanges from sample tables, the four sign-in requests (a known key answers 102, a
+// new one 101), the login and the registration of a new name (answered with the player's
+// record), the session-data requests with their pushes, the keep-alive, the texts, phone
+// verification, the sign-out and the world-enter request. Every request frame received is written
+// to the frame log, when there is one.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "peer/LoopbackPeer.hpp"
+#include "peer/server/PlayerBook.hpp"
+
+namespace Zelk::Peer {
+
+struct GameServerOptions {
+    std::filesystem::path tables;       // the folder of the sample tables (MonsterType.json ...)
+    std::filesystem::path players;      // the players file; empty: players in memory only
+    std::filesystem::path frameLog;     // one line per request frame received; empty: none
+    bool deletionPending = false;       // every sign-in answers 105: the account awaits deletion
+    bool phoneVerification = false;     // push 20075 after each sign-in answer
+    int32_t closeAfter = 0;             // close the connection instead of answering this request code
+};
+
+class GameServer {
+public:
+    explicit GameServer(GameServerOptions options);
+
+    // Answers every request that reaches `peer`, which listens on `address`.
+    void Serve(LoopbackPeer& peer, const std::string& address);
+
+    // The answer frames (and pushes) for one request, as sent; empty when nothing is answered.
+    std::vector<uint8_t> Answer(const std::string& address, const RequestFrame& frame);
+
+    PlayerBook& Players() { return players_; }
+
+private:
+    struct Connection {
+        std::string key;       // the sign-in key of the last sign-in request
+        std::string deviceId;
+        PlayerRecord player;   // after LOGIN or REGISTER
+    };
+
+    std::vector<uint8_t> SignIn(Connection& connection, const RequestFrame& frame);
+    std::vector<uint8_t> Register(Connection& connection, const RequestFrame& frame);
+    std::vector<uint8_t> MetaData(int32_t code, const RequestFrame& frame);
+    std::vector<uint8_t> SessionPushes(const Connection& connection) const;
+    std::vector<uint8_t> LoginRecord(const PlayerRecord& player, int32_t code) const;
+    void Log(const std::string& address, const RequestFrame& frame);
+
+    GameServerOptions options_;
+    PlayerBook players_;
+    std::map<std::string, std::string> tables_;  // record type name -> the table's JSON content
+    std::map<std::string, std::string> texts_;   // text id -> text
+    std::mutex mutex_;
+    std::map<std::pair<std::string, int>, Connection> connections_;
+    std::ofstream frameLog_;
+};
+
+}  // namespace Zelk::Peer
