@@ -245,23 +245,6 @@ const MetalColor* DataManager::GetMetalColor(int code) const {
     return nullptr;
 }
 
-// ----------------------------------------------------------------------------- skill pages
-
-DataManager::SkillSlotMap DataManager::CurrentSkillQuickSlotDatas() const {
-    const int page = weaponPageSource_ != nullptr ? weaponPageSource_->EquipWeaponIndex() : 0;
-    const auto found = skillQuickSlotDatas.find(page);
-    return found != skillQuickSlotDatas.end() ? found->second : SkillSlotMap{};
-}
-
-void DataManager::LoadSkillQuickSlotData() {
-    skillQuickSlotDatas = LoadData<SkillPageMap>(SkillQuickSlotDataPath());
-}
-
-void DataManager::ClearSkillQuickSlotData() {
-    skillQuickSlotDatas.clear();
-    SaveData(SkillQuickSlotDataPath(), skillQuickSlotDatas);
-}
-
 // ----------------------------------------------------------------------------- tabs
 
 void DataManager::LoadTabActiveData() {

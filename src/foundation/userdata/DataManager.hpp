@@ -52,7 +52,9 @@ public:
     // Hooks to the higher layers (the connection and the session); set at start-up.
     void SetTextRequester(ITextRequester* requester) { textRequester_ = requester; }
     ITextRequester* TextRequester() const { return textRequester_; }
-    void SetWeaponPageSource(const IWeaponPageSource* source) { weaponPageSource_ = source; }
+    // The session that knows the weapon in hand and the equipped items. A new source ends
+    // the skill pages' subscription to the old one's weapon-index event.
+    void SetWeaponPageSource(const IWeaponPageSource* source);
 
     // --- storage ---------------------------------------------------------------------
     template <class T>
@@ -107,7 +109,22 @@ public:
     const SkillPageMap& SkillQuickSlotDatas() const { return skillQuickSlotDatas; }
     // The page of the weapon in hand, or an empty map (not stored) when it has none.
     SkillSlotMap CurrentSkillQuickSlotDatas() const;
+    // Loads the pages and from then on follows the weapon page source's weapon-index event
+    // (subscribed once, however often the pages are loaded).
     void LoadSkillQuickSlotData();
+    // Puts skill `skillId` of the equipped item `itemId` into slot `slotId`: a weapon's skill
+    // on the page of the weapon in hand (moving it within that page and pushing a shared skill
+    // out of that slot on every page), another item's skill into that slot of all three pages.
+    // An item that is not equipped changes nothing.
+    void SetSkillQuickSlotData(int slotId, int64_t itemId, int skillId);
+    // Takes the skill out: a weapon's from the page in hand, another item's from every page.
+    void RemoveSkillQuickSlotData(int64_t itemId, int skillId);
+    // Copies the skills of the equipped non-weapon items onto every page, slot for slot.
+    void CheckSkillQuickSlotData();
+    // The equip answer 100301 with its values [item id, equipment code]: the page of a changed
+    // weapon slot is emptied and refilled with the shared skills. Other codes, lists shorter
+    // than two and non-weapon slots change nothing.
+    void OnEquipItemSuccess(int code, const std::vector<int64_t>& values);
 
     // --- tab state -------------------------------------------------------------------
     const TabMap& TabActiveDatas() const { return tabActiveDatas; }
@@ -162,6 +179,13 @@ private:
     void AddTextData(const CachedText& data);
     void ClearQuickSlotData();
     void ClearSkillQuickSlotData();
+    void OnUpdateWeaponIndex(int index);
+    // The equipment code of the equipped item, or nothing when it is not equipped.
+    std::optional<int32_t> EquipCodeOf(const std::vector<EquippedSkillItem>& equipped, int64_t itemId) const;
+    // Whether the entry's owner is one of the three weapons (an owner not found is not).
+    static bool OwnedByWeapon(const std::vector<EquippedSkillItem>& equipped, const SkillQuickSlotCompositeKey& entry);
+    int CurrentWeaponPage() const;
+    void SaveSkillPagesAndRaise();
     void ClearTabActiveData();
     void ClearOptionData();
     void ClearOneStoreTxId();
@@ -177,6 +201,9 @@ private:
     std::string folder_;
     ITextRequester* textRequester_ = nullptr;
     const IWeaponPageSource* weaponPageSource_ = nullptr;
+    // The skill pages' subscription to the weapon-index event; disposed with the store.
+    engine::CompositeSubscription weaponIndexFollow_;
+    bool followingWeaponIndex_ = false;
 
     std::vector<DataSet::LocalDataInfo> localDataVersionSet;
     TextMap textDatas;

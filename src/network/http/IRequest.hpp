@@ -26,6 +26,9 @@ public:
     virtual void SetHeaders() {}
     // The form body of POST, PUT and PATCH requests.
     virtual WWWForm ToWWWForm() const { return WWWForm(); }
+    // True for an exchange that carries credentials (tokens, codes, secrets): its body and
+    // its answer are never written to the log.
+    virtual bool KeepsContentOutOfLog() const { return false; }
 
     std::vector<std::pair<std::string, std::string>> Headers;
     nlohmann::ordered_json Body = nlohmann::ordered_json::object();

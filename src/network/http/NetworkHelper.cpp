@@ -92,34 +92,38 @@ void NetworkHelper::SendRequestAsync(const std::shared_ptr<NetworkTask>& task, c
         web.SetRequestHeader(name, value);
         if (name == "Content-Type") contentType = value;
     }
+    const bool secret = request.KeepsContentOutOfLog();
     spdlog::info("Body=========");
-    for (const auto& [key, value] : request.Body.items()) spdlog::info("{}:{}", key, BodyValueText(value));
+    if (!secret) {
+        for (const auto& [key, value] : request.Body.items()) spdlog::info("{}:{}", key, BodyValueText(value));
+    }
 
     if (contentType.find("json") != std::string::npos && web.method != Quorlo::Common::GetStringValue(Method::GET)) {
         const std::string raw = request.Body.empty() ? std::string()
                                                    : request.Body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        spdlog::info("======RequestRaw:{}", raw);
+        if (!secret) spdlog::info("======RequestRaw:{}", raw);
         web.SetRawBody(raw, contentType);
     }
 
-    HttpClient::Start(std::move(web), [task](WebRequest& done) {
-        PrintWebRequestLog(done);
+    HttpClient::Start(std::move(web), [task, secret](WebRequest& done) {
+        PrintWebRequestLog(done, secret);
         if (done.Failed()) {
             if (task->OnFailure) task->OnFailure("NetworkException");
             return;
         }
-        spdlog::info("===========>>Respond:{}", done.text);
+        if (!secret) spdlog::info("===========>>Respond:{}", done.text);
         if (task->OnComplete) task->OnComplete(done);
     });
 }
 
-void NetworkHelper::PrintWebRequestLog(const WebRequest& request) {
+void NetworkHelper::PrintWebRequestLog(const WebRequest& request, bool withoutContent) {
     if (!IsDebugMode()) return;
     spdlog::warn("[{}] {}", request.method, request.url);
+    const std::string text = withoutContent ? std::string("(not logged)") : request.text;
     if (request.responseCode == 200) {
-        spdlog::info("Response Code : {}\n{}", request.responseCode, request.text);
+        spdlog::info("Response Code : {}\n{}", request.responseCode, text);
     } else {
-        spdlog::error("Response Code : {}\n{}", request.responseCode, request.text);
+        spdlog::error("Response Code : {}\n{}", request.responseCode, text);
     }
     spdlog::info("{}", HeaderLines(request.responseHeaders));
 }

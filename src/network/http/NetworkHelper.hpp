@@ -24,7 +24,8 @@ struct NetworkHelper {
     // The exchange for `request` at `uri`, by method; an unknown method throws.
     static WebRequest GetWebRequest(const IRequest& request, const std::string& uri);
 
-    static void PrintWebRequestLog(const WebRequest& request);
+    // `withoutContent`: the answer's text is left out (an exchange that carries credentials).
+    static void PrintWebRequestLog(const WebRequest& request, bool withoutContent = false);
     static void PrintHeadersLog(const std::vector<std::pair<std::string, std::string>>& headers);
 
     // A header's value as the logs may show it: credentials are never written.
