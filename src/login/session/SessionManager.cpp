@@ -35,6 +35,7 @@ SessionManager::SessionManager() {
 }
 
 SessionManager::~SessionManager() {
+    alive_.reset();
     linkLifetime_.Dispose();
     userDataLink_.reset();
     Zelk::Common::Extension::ZelkExtension::SetSessionSource({});
@@ -95,11 +96,11 @@ void SessionManager::BindConnection(SocketManager& socket) {
     boundSocket_ = engine::Handle<SocketManager>(&socket);
     userDataLink_ = std::make_unique<Zelk::Common::Manager::UserDataLink>(socket);
     // The link reaches the connection directly: it goes when the connection goes.
-    linkLifetime_ = engine::Subscription([] {
-        if (auto* manager = SessionManager::Instance()) {
-            manager->userDataLink_.reset();
-            manager->boundSocket_.Reset();
-        }
+    std::weak_ptr<int> alive = alive_;
+    linkLifetime_ = engine::Subscription([this, alive] {
+        if (alive.expired()) return;
+        userDataLink_.reset();
+        boundSocket_.Reset();
     });
     linkLifetime_.AddTo(socket);
 }

@@ -177,4 +177,6 @@ private:
     engine::Handle<SocketManager> boundSocket_;
     std::unique_ptr<Zelk::Common::Manager::UserDataLink> userDataLink_;
     engine::Subscription linkLifetime_;
+    // Expires when the session is destroyed, before its subscriptions are given up.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
