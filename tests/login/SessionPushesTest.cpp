@@ -406,3 +406,39 @@ TEST_F(SessionPushes, GetInventoryItemSearchesOnlyTheTypesCategory) {
     EXPECT_EQ(session_->GetInventoryItem(kSwordType), nullptr);
     EXPECT_EQ(session_->GetInventoryItem(12345), nullptr);
 }
+
+TEST_F(SessionPushes, TheSkillQuickSlotsFollowTheSessionsEquipmentWeaponAndEquipAnswer) {
+    auto* store = DataManager::Instance();
+    store->LoadSkillQuickSlotData();
+    store->LoadSkillQuickSlotData();
+    auto weapon = Item(100, 0, kSwordType, 1);
+    weapon.skills.insert_or_assign(0, 11);
+    auto secondWeapon = Item(101, 0, kSwordType, 1);
+    secondWeapon.skills.insert_or_assign(0, 21);
+    auto body = Item(200, 0, kSwordType, 1);
+    body.skills.insert_or_assign(0, 31);
+    record_->itemEquipments.insert_or_assign(30000, weapon);
+    record_->itemEquipments.insert_or_assign(30001, secondWeapon);
+    record_->itemEquipments.insert_or_assign(30003, body);
+
+    std::vector<std::size_t> pages;
+    store->OnUpdateSkillQuickSlot.Subscribe([&](const auto& page) { pages.push_back(page.size()); });
+    store->SetSkillQuickSlotData(0, 200, 31);
+    store->SetSkillQuickSlotData(1, 100, 11);
+    EXPECT_EQ(store->SkillQuickSlotDatas().find(1)->second.size(), 1u);
+
+    // The weapon in hand changes: the page of the new index is raised, once.
+    play_.myIndex = 4;
+    auto attributes = List<RpgData::UpdateAttributeData>({});
+    attributes->emplace_back().gameIndex = 4;
+    attributes->back().attributeCode = ZelkUserAttribute::EQUIP_WEAPON_INDEX;
+    attributes->back().attributeValue = 1;
+    Push(100004, attributes);
+    EXPECT_EQ(pages, (std::vector<std::size_t>{1, 2, 1}));
+
+    // A new weapon in the first slot: page 0 keeps only the shared skill.
+    Push(100301, Longs({100, 30000}));
+    EXPECT_EQ(store->SkillQuickSlotDatas().find(0)->second.size(), 1u);
+    EXPECT_EQ(store->SkillQuickSlotDatas().find(0)->second.find(0)->second.itemId, 200);
+    EXPECT_EQ(pages.size(), 4u);
+}
