@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "app/SceneController.hpp"
+#include "app/play/PlaySceneServices.hpp"
 #include "foundation/DataNotificationManager.hpp"
 #include "login/LoginTestSupport.hpp"
 
@@ -23,23 +25,25 @@ namespace {
 constexpr int kPotionType = 501;  // consumable, category 0
 constexpr int kSwordType = 601;   // equipment, category 1
 
-class FakePlayScene : public IPlaySceneServices {
+// The room registry, the local player's member and the play HUD as the session sees them.
+class FakePlayScene : public Zelk::Scene::Play::IWorldPlayerSync,
+                      public Zelk::Scene::Play::IPlaySceneHud,
+                      public Zelk::Scene::Play::IUserMember {
 public:
     bool IsMyIndex(int gameIndex) const override { return myIndex && *myIndex == gameIndex; }
-    std::optional<int> MyMemberGameIndex() const override { return memberIndex; }
-    void InstantiateFXOnMyMember(Zelk::Scene::Play::CharacterFXPath fxPath) override { effects.push_back(fxPath); }
+    IUserMember* MyMemberController() override { return memberIndex ? this : nullptr; }
+    int GameIndex() const override { return *memberIndex; }
+    engine::Vector2 WorldPosition() const override { return {}; }
+    bool InstantiateFX(CharacterFXPath path) override {
+        effects.push_back(path);
+        return true;
+    }
     void DiscoveredMap(int mapId) override { discovered.push_back(mapId); }
 
     std::optional<int> myIndex;
     std::optional<int> memberIndex;
-    std::vector<Zelk::Scene::Play::CharacterFXPath> effects;
+    std::vector<CharacterFXPath> effects;
     std::vector<int> discovered;
-};
-
-class FakeSceneLoader : public ISessionSceneLoader {
-public:
-    void LoadSplashScene() override { ++splashLoads; }
-    int splashLoads = 0;
 };
 
 ZelkItemData Item(int64_t itemId, int slotId, int typeId, int amount) {
@@ -95,13 +99,14 @@ protected:
         record_->inventory.insert_or_assign(1, RpgData::ItemCategoryInventoryData{});
         session_ = SessionManager::Instance();
         session_->SetSession(record_);
-        session_->SetPlayScene(&play_);
-        session_->SetSceneLoader(&loader2_);
+        Zelk::Scene::Play::PlaySceneServices::SetRoomProvider([this] { return &play_; });
+        Zelk::Scene::Play::PlaySceneServices::SetHudProvider([this]() -> Zelk::Scene::Play::IPlaySceneHud* {
+            return hudShown_ ? &play_ : nullptr;
+        });
         Record();
     }
     void TearDown() override {
-        session_->SetPlayScene(nullptr);
-        session_->SetSceneLoader(nullptr);
+        Zelk::Scene::Play::PlaySceneServices::ResetForTests();
         LoginFixture::TearDown();
     }
     // Every session event, in the order raised, with the record's state at that moment.
@@ -127,7 +132,7 @@ protected:
     std::shared_ptr<ZelkLoginData> record_;
     SessionManager* session_ = nullptr;
     FakePlayScene play_;
-    FakeSceneLoader loader2_;
+    bool hudShown_ = true;
     std::vector<std::string> events_;
 };
 
@@ -224,7 +229,7 @@ TEST_F(SessionPushes, OnlyTheLocalPlayersLevelUpCounts) {
     Push(100039, levelUp);
     EXPECT_EQ(events_, (Strings{"LevelUp:4", "Exp:1300"}));
     ASSERT_EQ(play_.effects.size(), 1u);
-    EXPECT_EQ(play_.effects[0], Zelk::Scene::Play::CharacterFXPath::FX_PRF_C_LevelUp);
+    EXPECT_EQ(play_.effects[0], CharacterFXPath::FX_PRF_C_LevelUp);
     EXPECT_EQ(record_->level, 9);
     EXPECT_EQ(record_->startAccExp, 1000);
     EXPECT_EQ(record_->goalAccExp, 2000);
@@ -332,7 +337,7 @@ TEST_F(SessionPushes, AWorldMapNodeIsStoredByIdAndGridAndShownOnTheBanner) {
     ASSERT_EQ(session_->WorldMapDatasColRow.size(), 1u);
     EXPECT_EQ(session_->WorldMapDatasColRow.at(engine::Vector2(2, 3)), again);
     // Without a play HUD the node is only stored.
-    session_->SetPlayScene(nullptr);
+    hudShown_ = false;
     node->mapId = 13;
     Push(300906, node);
     EXPECT_EQ(play_.discovered.size(), 2u);
@@ -356,13 +361,15 @@ TEST_F(SessionPushes, TheOwnAccountsDeletionSignsOutAndLoadsTheSplashScene) {
     auto deletion = std::make_shared<Data::UserDeletionData>();
     deletion->userData = std::make_shared<Data::SimpleUserData>();
     deletion->userData->id = 43;  // another user
+    using Zelk::Common::Controller::SceneController;
     Push(105, deletion);
     EXPECT_TRUE(settings.HasKey("SocialType"));
-    EXPECT_EQ(loader2_.splashLoads, 0);
+    EXPECT_EQ(SceneController::Instance()->SceneData(), nullptr);
     deletion->userData->id = 42;
     Push(105, deletion);
     EXPECT_FALSE(settings.HasKey("SocialType"));
-    EXPECT_EQ(loader2_.splashLoads, 1);
+    ASSERT_NE(SceneController::Instance()->SceneData(), nullptr);
+    EXPECT_EQ(SceneController::Instance()->SceneData()->SceneType, Zelk::Common::Data::Enums::SceneType::Splash);
     EXPECT_EQ(session_->Session(), record_);
 }
 

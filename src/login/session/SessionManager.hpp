@@ -14,7 +14,8 @@
 // session registers its pushes when it is created, which the start-up road does before any
 // play-scene screen registers for the same codes, so observers of those codes always see the
 // updated record. A push that needs a record or sub-record that is missing is skipped and
-// logged.
+// logged. The pushes that act on the play scene reach it through PlaySceneServices and do
+// nothing while it has no room or HUD.
 
 #include <cstdint>
 #include <map>
@@ -28,7 +29,6 @@
 #include "foundation/Singleton.hpp"
 #include "foundation/userdata/UserDataEvent.hpp"
 #include "foundation/userdata/UserDataLinks.hpp"
-#include "login/session/PlaySceneServices.hpp"
 #include "network/codec/OrderedMap.hpp"
 #include "network/records/common/FriendData.hpp"
 #include "network/records/common/Int64ResponseData.hpp"
@@ -125,10 +125,6 @@ public:
     void BindConnection(SocketManager& socket);
     bool HasBoundConnection() const;
 
-    // The play scene and the scene switcher while they exist; nullptr when they go.
-    void SetPlayScene(IPlaySceneServices* playScene) { playScene_ = playScene; }
-    void SetSceneLoader(ISessionSceneLoader* loader) { sceneLoader_ = loader; }
-
     // The device's user check after a sign-in: compares the session's id with the plain
     // setting "UserId" (-1 when absent) and stores the new id when they differ; when another
     // account had signed in here before, clears the per-device user data. The Apple user id
@@ -172,8 +168,6 @@ private:
     bool autoAttackActive = false;
     std::shared_ptr<std::vector<FriendData>> friendDatas;
 
-    IPlaySceneServices* playScene_ = nullptr;
-    ISessionSceneLoader* sceneLoader_ = nullptr;
     engine::Handle<SocketManager> boundSocket_;
     std::unique_ptr<Zelk::Common::Manager::UserDataLink> userDataLink_;
     engine::Subscription linkLifetime_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/SceneController.hpp"
+#include "app/play/PlaySceneServices.hpp"
 #include "engine/SettingsStore.hpp"
 #include "foundation/DataNotificationManager.hpp"
 #include "foundation/userdata/DataManager.hpp"
@@ -16,6 +18,7 @@
 
 using Zelk::Common::Manager::DataManager;
 using Zelk::Network::Data::ZelkUserAttribute;
+using Zelk::Scene::Play::PlaySceneServices;
 
 namespace {
 
@@ -48,6 +51,12 @@ constexpr int kConsumableCategory = 0;  // ItemCategory::CONSUMABLE
 template <class T>
 void Observe(int code, Quorlo::Common::IDataObserver<T>* observer) {
     if (auto* hub = Quorlo::Common::DataNotificationManager<T>::GetInstance()) hub->AddObserver(code, observer);
+}
+
+// Whether a room was entered and `gameIndex` is the local player's.
+bool IsMyIndex(int gameIndex) {
+    auto* room = PlaySceneServices::Room();
+    return room != nullptr && room->IsMyIndex(gameIndex);
 }
 
 // The record is there, or the push is skipped with a log line naming it.
@@ -90,7 +99,7 @@ void SessionManager::RegisterPushes() {
 void SessionManager::OnMessageReceived(int code, std::shared_ptr<WorldmapData> data) {
     if (code != kWorldMapUpdate || !Present(data, code)) return;
     StoreWorldMapNode(data);
-    if (playScene_ != nullptr) playScene_->DiscoveredMap(data->mapId);
+    if (auto* hud = PlaySceneServices::Hud()) hud->DiscoveredMap(data->mapId);
 }
 
 // ----------------------------------------------------------------------------- inventory
@@ -146,14 +155,14 @@ void SessionManager::OnMessageReceived(int code, std::shared_ptr<Rpg::Network::D
     if (code != kLevelUp || !Present(data, code)) return;
     if (!session) return;
     // Only the local player's own level-up, and only while it has a member in the room.
-    if (playScene_ == nullptr) return;
-    const std::optional<int> mine = playScene_->MyMemberGameIndex();
-    if (!mine || *mine != data->gameIndex) return;
+    auto* room = PlaySceneServices::Room();
+    auto* mine = room != nullptr ? room->MyMemberController() : nullptr;
+    if (mine == nullptr || mine->GameIndex() != data->gameIndex) return;
     if (!data->expGuageData) {
         spdlog::warn("level-up push {} without its experience gauge; skipped", code);
         return;
     }
-    playScene_->InstantiateFXOnMyMember(Zelk::Scene::Play::CharacterFXPath::FX_PRF_C_LevelUp);
+    mine->InstantiateFX(CharacterFXPath::FX_PRF_C_LevelUp);
     const auto& gauge = *data->expGuageData;
     session->level = gauge.level;
     session->startAccExp = gauge.startAccExp;
@@ -272,7 +281,7 @@ void SessionManager::OnMessageReceived(int code, std::shared_ptr<std::vector<Rpg
     }
     for (const auto& entry : *data) {
         if (entry.attributeCode == ZelkUserAttribute::EQUIP_WEAPON_INDEX) {
-            if (playScene_ == nullptr || !playScene_->IsMyIndex(entry.gameIndex)) continue;
+            if (!IsMyIndex(entry.gameIndex)) continue;
             session->equipWeaponIndex = entry.attributeValue;
             OnUpdateWeaponIndex.Raise(entry.attributeValue);
         } else if (entry.attributeCode == ZelkUserAttribute::MONEY) {
@@ -285,7 +294,7 @@ void SessionManager::OnMessageReceived(int code, std::shared_ptr<std::vector<Rpg
 void SessionManager::OnMessageReceived(int code, std::shared_ptr<Zelk::Network::Data::ZelkUserRoomMemberData> data) {
     if (code != kEquipment || !Present(data, code)) return;
     if (!session) return;
-    if (playScene_ == nullptr || !playScene_->IsMyIndex(data->gameIndex)) return;
+    if (!IsMyIndex(data->gameIndex)) return;
     session->itemEquipments = data->itemEquipments;
     session->equipWeaponIndex = data->equipWeaponIndex;
     OnUpdateWeaponIndex.Raise(session->equipWeaponIndex);
@@ -324,9 +333,5 @@ void SessionManager::OnMessageReceived(int code, std::shared_ptr<Quorlo::Network
     if (data->userData->id != session->id) return;
     if (auto provider = SocialLogin::GetCurrentSocial()) provider->LogOut();
     engine::SettingsStore::Instance().DeleteKey(SocialLogin::kSocialTypeSetting);
-    if (sceneLoader_ != nullptr) {
-        sceneLoader_->LoadSplashScene();
-    } else {
-        spdlog::warn("account deleted, but no scene switcher is there to load the splash scene");
-    }
+    Zelk::Common::Controller::SceneController::Instance()->Load(Zelk::Common::Data::Enums::SceneType::Splash);
 }
