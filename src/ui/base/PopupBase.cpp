@@ -10,7 +10,10 @@ void PopupBase::Awake() {
 }
 
 engine::Task<void> PopupBase::Initialize(UIDataPtr uiData) {
-    co_await UIBase::Initialize(uiData);
+    {
+        auto pending = UIBase::Initialize(uiData);
+        co_await pending;
+    }
     _data = std::dynamic_pointer_cast<Zelk::Common::Data::PopupData>(UIData);
 }
 

@@ -24,11 +24,12 @@ public:
 
 private:
     static engine::Task<T> ResultOrDefault(engine::Task<T> task) {
-        try {
-            co_return co_await task;
-        } catch (...) {
-        }
-        co_return T{};
+        engine::CompletionSource<void> done;
+        task.ContinueWith([done]() mutable { done.TrySetResult(); });
+        co_await done.GetTask();
+        T value{};
+        if (task.IsCompletedSuccessfully()) value = task.Result();
+        co_return value;
     }
 };
 

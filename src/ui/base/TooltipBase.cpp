@@ -46,7 +46,10 @@ float TooltipBase::ClampInside(float x, float halfWidth, float halfCanvas) {
 }
 
 engine::Task<void> TooltipBase::Initialize(UIDataPtr uiData) {
-    co_await UIBase::Initialize(uiData);
+    {
+        auto pending = UIBase::Initialize(uiData);
+        co_await pending;
+    }
     auto* data = dynamic_cast<TooltipData*>(UIData.get());
     if (data == nullptr) throw std::invalid_argument("a tooltip needs a TooltipData record");
     if (!data->targetTransform) throw std::invalid_argument("the tooltip's record names no anchor");

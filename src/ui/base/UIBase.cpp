@@ -35,9 +35,18 @@ engine::Task<void> UIBase::CloseCurrent(bool eraseReference) {
         list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& h) { return h.Get() == this; }),
                    list.end());
     }
-    co_await UIExtension::SafeTask([this] { return OnBeginClose(); });
-    co_await CreateCloseAnimation(Controller().GetUIAnimationInfos(*this));
-    co_await UIExtension::SafeTask([this] { return OnEndClose(); });
+    {
+        auto pending = UIExtension::SafeTask([this] { return OnBeginClose(); });
+        co_await pending;
+    }
+    {
+        auto pending = CreateCloseAnimation(Controller().GetUIAnimationInfos(*this));
+        co_await pending;
+    }
+    {
+        auto pending = UIExtension::SafeTask([this] { return OnEndClose(); });
+        co_await pending;
+    }
     if (!IsReusable()) engine::Destroy(gameObject());
 }
 
@@ -96,9 +105,18 @@ void UIBase::OnClickClose() {
 
 engine::Task<void> UIBase::Open() {
     canvasGroup().alpha = 1;
-    co_await UIExtension::SafeTask([this] { return OnBeginOpen(); });
-    co_await CreateOpenAnimation(Controller().GetUIAnimationInfos(*this));
-    co_await UIExtension::SafeTask([this] { return OnEndOpen(); });
+    {
+        auto pending = UIExtension::SafeTask([this] { return OnBeginOpen(); });
+        co_await pending;
+    }
+    {
+        auto pending = CreateOpenAnimation(Controller().GetUIAnimationInfos(*this));
+        co_await pending;
+    }
+    {
+        auto pending = UIExtension::SafeTask([this] { return OnEndOpen(); });
+        co_await pending;
+    }
 }
 
 engine::Task<void> UIBase::Close() {
@@ -107,7 +125,10 @@ engine::Task<void> UIBase::Close() {
         engine::FireAndForget(controller.Close(), "UIController.Close");
         co_return;
     }
-    co_await CloseCurrent(false);
+    {
+        auto pending = CloseCurrent(false);
+        co_await pending;
+    }
 }
 
 void UIBase::RenderSafety(std::function<void()> action) { threadQueue.push(std::move(action)); }

@@ -4,10 +4,14 @@
 //
 //   class MyPopup : public Zelk::Common::UI::PopupBase {
 //       engine::Task<void> Initialize(std::shared_ptr<UIData> data) override {
-//           co_await PopupBase::Initialize(data);
+//           auto base = PopupBase::Initialize(data);
+//           co_await base;
 //           ...
 //       }
 //   };
+//
+// A task awaited with arguments is made in a statement of its own: g++ 12 destroys the
+// temporaries passed as arguments inside a co_await expression twice.
 
 #include <functional>
 #include <memory>

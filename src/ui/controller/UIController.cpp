@@ -99,7 +99,8 @@ engine::Task<UIController::TemplatePtr> UIController::GetPrefab(UIDataPtr data) 
     const std::string path = data->PrefabPath();
     TemplatePtr found = CachedPrefab(path);
     if (!found) {
-        TemplatePtr loaded = co_await engine::Resources::LoadTemplateAsync(path);
+        auto loadedPending = engine::Resources::LoadTemplateAsync(path);
+        TemplatePtr loaded = co_await loadedPending;
         // A load that finished first keeps its entry.
         if (loaded) found = CachePrefab(path, std::move(loaded));
     }
@@ -160,12 +161,19 @@ engine::Task<engine::Handle<UIController::UIBase>> UIController::Open(UIDataPtr 
     engine::Handle<UIBase> ui = TakeForOpen(*data, topAlready);
     if (!topAlready) {
         if (!ui) {
-            TemplatePtr prefab = co_await UIExtension::SafeTask(GetPrefab(data));
+            auto prefabPending = UIExtension::SafeTask(GetPrefab(data));
+            TemplatePtr prefab = co_await prefabPending;
             ui = InstantiateScreen(prefab, *data);
-            co_await UIExtension::SafeTask([ui] { return ui->OnCreate(); });
+            {
+                auto pending = UIExtension::SafeTask([ui] { return ui->OnCreate(); });
+                co_await pending;
+            }
         }
         PushScreen(ui, *data);
-        co_await UIExtension::SafeTask([ui, data] { return ui->Initialize(data); });
+        {
+            auto pending = UIExtension::SafeTask([ui, data] { return ui->Initialize(data); });
+            co_await pending;
+        }
         co_await engine::NextFixedStep();
         co_await engine::EndOfFrame();
         if (!ui) throw std::runtime_error("the screen was destroyed while it was being opened");
@@ -184,7 +192,10 @@ engine::Task<engine::Handle<UIController::UIBase>> UIController::OpenPopup(Zelk:
 }
 
 engine::Task<engine::Handle<UIController::UIBase>> UIController::Push(UIDataPtr data, engine::Handle<UIBase> ui) {
-    co_await UIExtension::SafeTask([ui, data] { return ui->Initialize(data); });
+    {
+        auto pending = UIExtension::SafeTask([ui, data] { return ui->Initialize(data); });
+        co_await pending;
+    }
     if (ui) uiList.push_back(ui);
     Prune();
     engine::Handle<UIBase> top;
@@ -206,7 +217,8 @@ engine::Task<void> UIController::Close() {
 engine::Task<void> UIController::CloseSequence(engine::Handle<UIBase> ui, bool waitFixedStep) {
     Prune();
     if (!ui || std::find(uiList.begin(), uiList.end(), ui) == uiList.end()) co_return;
-    const bool shouldClose = co_await UIExtension::SafeTask(ui->ShouldCloseUI());
+    auto shouldClosePending = UIExtension::SafeTask(ui->ShouldCloseUI());
+    const bool shouldClose = co_await shouldClosePending;
     if (!shouldClose || !ui) co_return;
     auto found = std::find(uiList.begin(), uiList.end(), ui);
     if (found == uiList.end()) co_return;  // closed by someone else meanwhile
@@ -214,14 +226,20 @@ engine::Task<void> UIController::CloseSequence(engine::Handle<UIBase> ui, bool w
     Prune();
     OnUIStackChange.Invoke(static_cast<int>(uiList.size()));
     engine::Handle<UIBase> returning = uiList.empty() ? engine::Handle<UIBase>() : uiList.back();
-    if (returning) co_await UIExtension::SafeTask([returning] { return returning->OnBeginReturn(); });
+    if (returning) {
+        auto pending = UIExtension::SafeTask([returning] { return returning->OnBeginReturn(); });
+        co_await pending;
+    }
     if (waitFixedStep) {
         co_await engine::NextFixedStep();
         co_await engine::EndOfFrame();
     }
     if (ui && ui->UIData && ui->UIData->IsBlurOnUI) SetBlur(false);
     if (ui) co_await ui->Close();
-    if (returning) co_await UIExtension::SafeTask([returning] { return returning->OnEndReturn(); });
+    if (returning) {
+        auto pending = UIExtension::SafeTask([returning] { return returning->OnEndReturn(); });
+        co_await pending;
+    }
     if (ui && ui->IsReusable()) {
         uiPool.push_back(ui);
         ui->gameObject().SetActive(false);
@@ -241,13 +259,19 @@ engine::Task<void> UIController::CloseAll() {
         uiList.clear();
         SetBlur(false);
         OnUIStackChange.Invoke(0);
-        co_await engine::WhenAll(std::move(closes));
+        {
+            auto pending = engine::WhenAll(std::move(closes));
+            co_await pending;
+        }
         co_return;
     }
     const int depth = static_cast<int>(uiList.size()) - _minStackCount;
     if (depth <= 0) co_return;
     engine::Handle<UIBase> kept = uiList[static_cast<size_t>(_minStackCount - 1)];
-    co_await UIExtension::SafeTask([kept] { return kept->OnBeginReturn(); });
+    {
+        auto pending = UIExtension::SafeTask([kept] { return kept->OnBeginReturn(); });
+        co_await pending;
+    }
     for (int i = 0; i < depth && !uiList.empty(); ++i) {
         engine::Handle<UIBase> top = uiList.back();
         uiList.pop_back();
@@ -255,8 +279,14 @@ engine::Task<void> UIController::CloseAll() {
     }
     SetBlur(false);
     OnUIStackChange.Invoke(static_cast<int>(uiList.size()));
-    co_await engine::WhenAll(std::move(closes));
-    co_await UIExtension::SafeTask([kept] { return kept->OnEndReturn(); });
+    {
+        auto pending = engine::WhenAll(std::move(closes));
+        co_await pending;
+    }
+    {
+        auto pending = UIExtension::SafeTask([kept] { return kept->OnEndReturn(); });
+        co_await pending;
+    }
 }
 
 }  // namespace Zelk::Common::Controller

@@ -29,13 +29,12 @@ engine::Task<engine::Handle<UIExtension::UIBase>> Start(F&& start) {
 void UIExtension::LogFailure(const std::exception_ptr& error) { engine::LogException(error, "UIExtension.SafeTask"); }
 
 engine::Task<void> UIExtension::SafeTask(engine::Task<void> task) {
-    try {
-        co_await task;
-    } catch (const engine::TaskCanceled&) {
-        // The screen the task belonged to is gone: nothing failed.
-    } catch (...) {
-        LogFailure(std::current_exception());
+    {
+        auto pending = Settled(task);
+        co_await pending;
     }
+    // A canceled task belonged to a screen that is gone: nothing failed.
+    if (task.IsFaulted()) LogFailure(task.Exception());
 }
 
 engine::Task<void> UIExtension::SafeTask(std::function<engine::Task<void>()> start) {
@@ -44,9 +43,9 @@ engine::Task<void> UIExtension::SafeTask(std::function<engine::Task<void>()> sta
         task = start();
     } catch (...) {
         LogFailure(std::current_exception());
-        co_return;
+        return engine::CompletedTask();
     }
-    co_await SafeTask(std::move(task));
+    return SafeTask(std::move(task));
 }
 
 engine::Task<engine::Handle<UIExtension::UIBase>> UIExtension::Open(UIDataPtr data) {

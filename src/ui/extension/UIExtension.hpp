@@ -46,14 +46,26 @@ public:
     // The same logging, then the result; a failure passes on to the caller after it was logged.
     template <class T>
     static engine::Task<T> SafeTask(engine::Task<T> task) {
-        try {
-            co_return co_await task;
-        } catch (const engine::TaskCanceled&) {
-            throw;
-        } catch (...) {
-            LogFailure(std::current_exception());
-            throw;
+        {
+            auto pending = Settled(task);
+            co_await pending;
         }
+        if (task.IsFaulted()) {
+            LogFailure(task.Exception());
+            std::rethrow_exception(task.Exception());
+        }
+        if (task.IsCanceled()) throw engine::TaskCanceled();
+        T value = task.Result();
+        co_return value;
+    }
+
+    // Completes (never fails) once `task` is done, however it ended.
+    template <class T>
+    static engine::Task<void> Settled(const engine::Task<T>& task) {
+        if (task.IsCompleted()) return engine::CompletedTask();
+        engine::CompletionSource<void> done;
+        task.ContinueWith([done]() mutable { done.TrySetResult(); });
+        return done.GetTask();
     }
 
     static void LogFailure(const std::exception_ptr& error);
@@ -90,10 +102,12 @@ private:
     template <class T>
     static engine::Task<engine::Handle<T>> As(engine::Task<engine::Handle<UIBase>> opening) {
         engine::Handle<UIBase> ui = co_await opening;
-        if (!ui) co_return engine::Handle<T>();
-        T* typed = dynamic_cast<T*>(ui.Get());
-        if (typed == nullptr) throw std::bad_cast();
-        co_return engine::Handle<T>(typed);
+        engine::Handle<T> typed;
+        if (ui) {
+            typed = dynamic_cast<T*>(ui.Get());
+            if (!typed) throw std::bad_cast();
+        }
+        co_return typed;
     }
 };
 

@@ -1,0 +1,45 @@
+#include "ui/templates/TemplateKit.hpp"
+
+namespace Zelk::Common::UI::Templates {
+
+engine::GameObject& Element(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+    auto& object = engine::GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = engine::Vector2(x, y);
+    rect.sizeDelta = engine::Vector2(w, h);
+    return object;
+}
+
+engine::RectTransform& Stretch(engine::GameObject& object) {
+    auto& rect = object.GetOrAddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    return rect;
+}
+
+engine::Image& Panel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                     engine::Color color) {
+    auto& image = Element(parent, name, x, y, w, h).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                    int fontSize, engine::Color color, engine::TextAnchor alignment) {
+    auto& text = Element(parent, name, x, y, w, h).AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.color = color;
+    text.alignment = alignment;
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::LocalizedText& TermLabel(engine::GameObject& parent, const std::string& name, const std::string& term, float x,
+                                 float y, float w, float h, int fontSize, engine::Color color,
+                                 engine::TextAnchor alignment) {
+    auto& text = Label(parent, name, x, y, w, h, fontSize, color, alignment);
+    auto& localized = text.gameObject().AddComponent<engine::LocalizedText>();
+    localized.SetTerm(term);
+    return localized;
+}
+
+}  // namespace Zelk::Common::UI::Templates
