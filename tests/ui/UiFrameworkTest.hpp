@@ -141,6 +141,12 @@ protected:
         engine::EventSystem::PointerUp(x, y);
     }
 
+    // A tap near the top-left corner of the screen (beside any centred window).
+    static void TapBeside() {
+        engine::EventSystem::PointerDown(8, 8);
+        engine::EventSystem::PointerUp(8, 8);
+    }
+
     Zelk::Common::UI::Templates::UIRoot ui;
 };
 
