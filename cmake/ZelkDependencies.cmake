@@ -34,6 +34,7 @@ zelk_find_package(OpenSSL libssl-dev 3)
 zelk_find_package(CURL libcurl4-openssl-dev)
 zelk_find_package(GTest "libgtest-dev libgmock-dev")
 zelk_find_package(CLI11 libcli11-dev)
+zelk_find_package(glm libglm-dev)
 zelk_find_modules(SDL2 "libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev" sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 zelk_find_modules(PUGIXML libpugixml-dev pugixml)
 

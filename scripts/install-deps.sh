@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev
-  libspdlog-dev libfmt-dev libcpp-httplib-dev libcli11-dev
+  libspdlog-dev libfmt-dev libcpp-httplib-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-nanum xvfb xauth
 )

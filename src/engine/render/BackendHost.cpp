@@ -6,6 +6,9 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Input.hpp"
 #include "engine/ui/UiRenderer.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/render/WorldRenderer.hpp"
+#include "engine/world/Touches.hpp"
 
 namespace engine {
 
@@ -24,8 +27,11 @@ BackendHost::~BackendHost() {
 
 void BackendHost::PumpInput() {
     Input::BeginFrame();
+    Touches::BeginFrame();
     Canvas::SetScreenSize(backend_.Width(), backend_.Height());
+    Camera::SetScreenSize(backend_.Width(), backend_.Height());
     for (const auto& event : backend_.PollEvents()) {
+        Touches::Feed(event, backend_.Height());
         if (event.kind == InputEvent::Kind::Quit) {
             Engine::Quit();
             continue;
@@ -35,7 +41,7 @@ void BackendHost::PumpInput() {
 }
 
 void BackendHost::Render() {
-    UiRenderer::Draw(backend_.Surface());
+    UiRenderer::Draw(backend_.Surface(), Rgba{0, 0, 0, 1}, [](IDrawSurface& surface) { WorldRenderer::Draw(surface); });
     backend_.Present();
 }
 

@@ -21,16 +21,25 @@ public:
     virtual void SetClip(const std::optional<RectF>& clip) = 0;
     // Blurs (and dims) everything drawn so far in this frame; what is drawn after stays sharp.
     virtual void BlurDrawn() = 0;
+    // Draws textured triangles.
+    virtual void DrawGeometry(const GeometryDraw&) {}
+    // Sends later drawing to the render texture `key` (`width` x `height`, cleared to `clear`
+    // when given) until EndTarget.
+    virtual void BeginTarget(const std::string& /*key*/, int /*width*/, int /*height*/, const std::optional<Rgba>& /*clear*/) {}
+    virtual void EndTarget() {}
 };
 
 // A surface that draws nothing and records every call, in order.
 class RecordingSurface final : public IDrawSurface {
 public:
     struct Command {
-        enum class Kind { Clear, Image, Text, Clip, Blur } kind;
+        enum class Kind { Clear, Image, Text, Clip, Blur, Geometry, BeginTarget, EndTarget } kind;
         ImageDraw image;
         TextDraw text;
         std::optional<RectF> clip;
+        GeometryDraw geometry;
+        std::string target;  // BeginTarget: the render texture's key
+        Rgba color;          // Clear, and BeginTarget's clear colour
     };
 
     RecordingSurface(int width, int height) : width_(width), height_(height) {}
@@ -43,6 +52,9 @@ public:
     void DrawText(const TextDraw& text) override;
     void SetClip(const std::optional<RectF>& clip) override;
     void BlurDrawn() override;
+    void DrawGeometry(const GeometryDraw& geometry) override;
+    void BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) override;
+    void EndTarget() override;
 
     const std::vector<Command>& Commands() const { return commands_; }
     // The text of every text command, in drawing order (runs joined).

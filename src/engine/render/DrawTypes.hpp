@@ -55,4 +55,23 @@ struct ImageDraw {
     Rgba color;
 };
 
+// A corner of a triangle in screen pixels, with its colour and texture coordinates (0..1).
+struct Vertex2D {
+    float x = 0, y = 0;
+    Rgba color;
+    float u = 0, v = 0;
+    bool operator==(const Vertex2D&) const = default;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+// Textured triangles (three indices each): world sprites and particles.
+struct GeometryDraw {
+    std::string sprite;  // resource path, runtime or render-texture key; empty: untextured
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    BlendMode blend = BlendMode::Alpha;
+    bool silhouette = false;  // the sprite's shape filled with the vertex colour
+};
+
 }  // namespace engine

@@ -80,6 +80,9 @@ SdlSurface::~SdlSurface() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, texture] : texts_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto* textures : {&silhouettes_, &targets_})
+        for (auto& [key, texture] : *textures)
+            if (texture) SDL_DestroyTexture(texture);
 }
 
 TTF_Font* SdlSurface::Font(int size, bool bold, bool italic) {
@@ -95,6 +98,7 @@ TTF_Font* SdlSurface::Font(int size, bool bold, bool italic) {
 }
 
 SDL_Texture* SdlSurface::Sprite(const std::string& path) {
+    if (auto target = targets_.find(path); target != targets_.end()) return target->second;
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second;
     SDL_Texture* texture = nullptr;
@@ -116,6 +120,82 @@ SDL_Texture* SdlSurface::Sprite(const std::string& path) {
     }
     sprites_[path] = texture;
     return texture;
+}
+
+SDL_Texture* SdlSurface::Silhouette(const std::string& path) {
+    auto it = silhouettes_.find(path);
+    if (it != silhouettes_.end()) return it->second;
+    SDL_Surface* image = nullptr;
+    if (RuntimeSprites::IsRuntimeKey(path)) {
+        if (auto bytes = RuntimeSprites::Bytes(path)) image = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    } else {
+        for (const char* ext : {"", ".png", ".jpg"}) {
+            std::string full = resourceRoot_ + "/" + path + ext;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(full, ec)) continue;
+            image = IMG_Load(full.c_str());
+            if (image) break;
+        }
+    }
+    SDL_Texture* texture = nullptr;
+    if (image) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0)) {
+            for (int y = 0; y < rgba->h; ++y) {
+                auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            }
+            texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+            SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(image);
+    }
+    silhouettes_[path] = texture;
+    return texture;
+}
+
+void SdlSurface::DrawGeometry(const GeometryDraw& geometry) {
+    if (geometry.vertices.empty() || geometry.indices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (!geometry.sprite.empty()) texture = geometry.silhouette ? Silhouette(geometry.sprite) : Sprite(geometry.sprite);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(geometry.vertices.size());
+    for (const Vertex2D& v : geometry.vertices) {
+        vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
+                                      SDL_FPoint{v.u, v.v}});
+    }
+    const SDL_BlendMode blend = geometry.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), geometry.indices.data(),
+                       static_cast<int>(geometry.indices.size()));
+}
+
+void SdlSurface::BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) {
+    SDL_Texture*& texture = targets_[key];
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (!texture || tw != width || th != height) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!texture) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, texture);
+    if (clear) {
+        SDL_SetRenderDrawColor(renderer_, clear->R8(), clear->G8(), clear->B8(), clear->A8());
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlSurface::EndTarget() {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlSurface::Clear(const Rgba& color) {

@@ -28,10 +28,15 @@ public:
     void DrawText(const TextDraw& text) override;
     void SetClip(const std::optional<RectF>& clip) override;
     void BlurDrawn() override;
+    void DrawGeometry(const GeometryDraw& geometry) override;
+    void BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) override;
+    void EndTarget() override;
 
 private:
     TTF_Font* Font(int size, bool bold, bool italic);
     SDL_Texture* Sprite(const std::string& path);
+    // The sprite's shape in white (its alpha kept), for the additive hit flash.
+    SDL_Texture* Silhouette(const std::string& path);
     // A piece of text rendered once and kept (keyed by font, size, colour and text).
     SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, bool bold, int size, const Rgba& color);
 
@@ -44,6 +49,8 @@ private:
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::string, SDL_Texture*> sprites_;
     std::map<std::string, SDL_Texture*> texts_;
+    std::map<std::string, SDL_Texture*> silhouettes_;
+    std::map<std::string, SDL_Texture*> targets_;  // render textures by key
 };
 
 class SdlBackend final : public IBackend {

@@ -8,10 +8,11 @@
 
 namespace engine {
 
-void UiRenderer::Draw(IDrawSurface& surface, const Rgba& clearColor) {
+void UiRenderer::Draw(IDrawSurface& surface, const Rgba& clearColor, const std::function<void(IDrawSurface&)>& underlay) {
     Canvas::SetScreenSize(surface.Width(), surface.Height());
     Canvas::ForceUpdateCanvases();
     surface.Clear(clearColor);
+    if (underlay) underlay(surface);
     Blur* blur = nullptr;
     for (auto* b : FindObjectsOfType<Blur>())
         if (b->IsOn()) blur = b;
