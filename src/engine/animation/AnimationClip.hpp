@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,6 +53,10 @@ struct AnimationClip {
 };
 
 struct AnimatorState {
+    AnimatorState() = default;
+    AnimatorState(std::string name_, std::shared_ptr<const AnimationClip> clip_, float speed_ = 1)
+        : name(std::move(name_)), clip(std::move(clip_)), speed(speed_) {}
+
     std::string name;
     std::shared_ptr<const AnimationClip> clip;
     float speed = 1;
@@ -67,6 +72,11 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
+    AnimatorTransition() = default;
+    AnimatorTransition(std::string from_, std::string to_, std::vector<AnimatorCondition> conditions_, bool hasExitTime_ = false,
+                       float exitTime_ = 1)
+        : from(std::move(from_)), to(std::move(to_)), conditions(std::move(conditions_)), hasExitTime(hasExitTime_), exitTime(exitTime_) {}
+
     std::string from;  // "" from any state (checked before the current state's own)
     std::string to;
     std::vector<AnimatorCondition> conditions;  // all must hold; a trigger used is reset
