@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../EngineTestFixture.hpp"
+#include "WorldTestSupport.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -12,11 +13,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(const glm::vec3& got, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(got.x, expected.x, tolerance);
-    EXPECT_NEAR(got.y, expected.y, tolerance);
-    EXPECT_NEAR(got.z, expected.z, tolerance);
-}
+using worldtest::ExpectNear;
 
 class CameraTest : public enginetest::EngineTest {
 protected:
