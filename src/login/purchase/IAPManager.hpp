@@ -21,7 +21,8 @@
 #include "network/codec/OrderedMap.hpp"
 #include "network/records/common/Int64ResponseData.hpp"
 
-namespace Zelk::Common::Data::Enums {
+namespace Zelk::Common::Data {
+// The store in use; the client selects only GooglePlayStore and AppStore.
 enum class MarketType : int32_t { GooglePlayStore = 0, OneStore = 1, AppStore = 2 };
 }
 
@@ -29,7 +30,7 @@ class IAPManager : public Zelk::Common::Util::PersistentSingleton<IAPManager>,
                    public Quorlo::Common::IDataObserver<std::vector<Quorlo::Network::Data::Int64ResponseData>>,
                    public engine::IStoreListener {
 public:
-    using MarketType = Zelk::Common::Data::Enums::MarketType;
+    using MarketType = Zelk::Common::Data::MarketType;
     using IAPProductEnums = Zelk::Common::DataSet::IAPProductEnums;
     using IAPProductInfo = Zelk::Common::DataSet::IAPProductInfo;
 
