@@ -1,18 +1,17 @@
 // The Apple provider's client-secret token and its token exchange against a loopback host.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <openssl/bn.h>
 #include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <thread>
 
 #include "foundation/util/Base64.hpp"
 #include "foundation/util/TPlayerPrefs.hpp"
 #include "login/LoginTestSupport.hpp"
 #include "login/providers/AppleLogin.hpp"
+#include "support/LoopbackWebServer.hpp"
 
 using Zelk::Common::Data::Enums::PlayerPrefsKey;
 using Zelk::Common::Util::TPlayerPrefs;
@@ -65,7 +64,7 @@ class AppleProvider : public logintest::LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        server_.Post(AppleLogin::kTokenPath, [this](const httplib::Request& req, httplib::Response& res) {
+        web_.Routes().Post(AppleLogin::kTokenPath, [this](const httplib::Request& req, httplib::Response& res) {
             form_ = std::multimap<std::string, std::string>(req.params.begin(), req.params.end());
             if (req.get_param_value("code") == "apple-code" || req.get_param_value("refresh_token") == "apple-refresh") {
                 res.set_content(R"({"access_token":"apple-access","expires_in":"3600","id_token":"x","refresh_token":"apple-refresh-2","token_type":"Bearer"})",
@@ -74,15 +73,8 @@ protected:
                 res.status = 400;
             }
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web_.Start();
         Settings(kTestKey);
-    }
-    void TearDown() override {
-        server_.stop();
-        thread_.join();
-        LoginFixture::TearDown();
     }
     void Settings(const std::string& key) {
         auto settings = logintest::TestBuildSettings();
@@ -91,13 +83,11 @@ protected:
         settings["appleTeamId"] = "TEAM456";
         settings["appleIssuerUrl"] = "https://appleid.example";
         settings["appleServiceId"] = "com.example.zelk.signin";
-        settings["appleTokenHost"] = "http://127.0.0.1:" + std::to_string(port_);
+        settings["appleTokenHost"] = web_.Url();
         engine::BuildSettings::LoadJson(settings);
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testsupport::LoopbackWebServer web_;
     std::multimap<std::string, std::string> form_;
 };
 

@@ -2,10 +2,8 @@
 // exchange, with the tokens they keep in the encrypted settings, and the login they lead to.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <mutex>
-#include <thread>
 
 #include "engine/Log.hpp"
 #include "engine/platform/GoogleSignIn.hpp"
@@ -13,6 +11,7 @@
 #include "login/LoginTestSupport.hpp"
 #include "login/providers/GoogleLogin.hpp"
 #include "network/http/NetworkManager.hpp"
+#include "support/LoopbackWebServer.hpp"
 
 using logintest::kDeviceId;
 using Zelk::Common::Data::Enums::PlayerPrefsKey;
@@ -34,7 +33,7 @@ struct Seen {
 class OAuthHost {
 public:
     OAuthHost() {
-        server_.Post(GoogleLogin::kTokenInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
+        web_.Routes().Post(GoogleLogin::kTokenInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             if (req.get_param_value("access_token") == "valid-token") {
                 res.set_content(R"({"aud":"test-client.apps.example","expires_in":"3000"})", "application/json");
@@ -43,7 +42,7 @@ public:
                 res.set_content(R"({"error":"invalid_token"})", "application/json");
             }
         });
-        server_.Post(GoogleLogin::kTokenPath, [this](const httplib::Request& req, httplib::Response& res) {
+        web_.Routes().Post(GoogleLogin::kTokenPath, [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             const std::string grant = req.get_param_value("grant_type");
             if (!answerOverride.empty()) {
@@ -60,15 +59,9 @@ public:
                 res.set_content(R"({"error":"invalid_grant"})", "application/json");
             }
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web_.Start();
     }
-    ~OAuthHost() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return web_.Url(); }
     std::vector<Seen> Requests() const {
         std::lock_guard<std::mutex> guard(mutex_);
         return seen_;
@@ -81,9 +74,7 @@ private:
         std::multimap<std::string, std::string> form(req.params.begin(), req.params.end());
         seen_.push_back(Seen{req.path, form, req.get_header_value("Content-Type")});
     }
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testsupport::LoopbackWebServer web_;
     mutable std::mutex mutex_;
     std::vector<Seen> seen_;
 };

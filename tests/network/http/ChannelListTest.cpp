@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/BuildSettings.hpp"
+#include "support/LoopbackWebServer.hpp"
 #include "engine/Log.hpp"
 #include "network/http/AwaitTask.hpp"
 #include "network/http/Channel.hpp"
@@ -26,25 +27,17 @@ namespace {
 class ChannelHost {
 public:
     ChannelHost(int status, std::string body) {
-        server_.Get("/html/zelk.php", [status, body](const httplib::Request&, httplib::Response& res) {
+        web_.Routes().Get("/html/zelk.php", [status, body](const httplib::Request&, httplib::Response& res) {
             res.status = status;
             res.set_content(body, "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web_.Start();
     }
-    ~ChannelHost() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Host() const { return web_.Url(); }
     std::string Url() const { return Host() + "/html/zelk.php"; }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testsupport::LoopbackWebServer web_;
 };
 
 // A loopback port that was free a moment ago and has nothing listening: connecting is refused.

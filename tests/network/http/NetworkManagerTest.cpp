@@ -27,6 +27,7 @@
 #include "network/http/NetworkManager.hpp"
 #include "network/http/NetworkSample.hpp"
 #include "network/http/HttpClient.hpp"
+#include "support/LoopbackWebServer.hpp"
 
 using namespace Quorlo::Network;
 using HttpTestSupport::AwaitTask;
@@ -62,30 +63,22 @@ public:
             }
         };
         for (const char* pattern : {"/.*", "/"}) {
-            server_.Get(pattern, handler);
-            server_.Post(pattern, handler);
-            server_.Put(pattern, handler);
-            server_.Patch(pattern, handler);
-            server_.Delete(pattern, handler);
+            web_.Routes().Get(pattern, handler);
+            web_.Routes().Post(pattern, handler);
+            web_.Routes().Put(pattern, handler);
+            web_.Routes().Patch(pattern, handler);
+            web_.Routes().Delete(pattern, handler);
         }
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        web_.Start();
     }
-    ~WebHost() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return web_.Url(); }
     std::vector<Seen> Requests() const {
         std::lock_guard<std::mutex> guard(mutex_);
         return seen_;
     }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testsupport::LoopbackWebServer web_;
     mutable std::mutex mutex_;
     std::vector<Seen> seen_;
 };
