@@ -7,8 +7,10 @@
 //              coroutine (`Task<void> Start() override { co_await ...; }`), run unobserved,
 //              its failure logged;
 //   FixedUpdate, Update, LateUpdate   every fixed step / frame while enabled and active;
-//   OnDisable  when it stops being enabled and active (also before OnDestroy);
-//   OnDestroy  when it is destroyed (only when Awake ran).
+//   OnDisable  when it stops being enabled and active (also before OnDestroy); only ever after
+//              an OnEnable, once for each;
+//   OnDestroy  when it is destroyed (only when Awake ran); no hook comes after it.
+// A component that overrides none of the three frame hooks costs nothing per frame.
 // An exception from a hook is logged (message, then stack trace) and the frame goes on.
 
 #include <cstddef>
@@ -83,9 +85,13 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
-    unsigned phases_ = 7;  // FixedUpdate / Update / LateUpdate passes still to call (bits 1, 2, 4)
+    bool enableHooked_ = false;  // OnEnable ran and OnDisable has not since
+    bool tornDown_ = false;      // OnDestroy ran (or was due): no hook after it
     std::vector<Subscription> bound_;
     std::size_t index_ = 0;  // its place in the engine's list of components
+    // Its places in the engine's FixedUpdate / Update / LateUpdate lists (kNoSlot: not there).
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t passSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};
     std::vector<std::function<void()>> onDestroyed_;
 };
 

@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+// A frame of real time longer than this (a stall, a debugger) counts as this long.
+constexpr double kMaxFrameDelta = 1.0 / 3.0;
 
 struct Loop {
     int targetFrameRate = 60;
@@ -32,6 +34,7 @@ struct Loop {
     // Each with the frame it was asked for in: it runs in a later one.
     std::vector<std::pair<std::int64_t, std::function<void()>>> nextFrameWaiters;
     std::vector<std::pair<std::int64_t, std::function<void()>>> nextFrameBatch;
+    std::vector<std::function<void()>> waiterBatch;  // kept with its capacity
     Event<> beginFrame;
     Event<> render;
 };
@@ -41,16 +44,20 @@ Loop& TheLoop() {
     return *loop;
 }
 
-void RunWaiters(std::vector<std::function<void()>>& waiters) {
-    auto batch = std::move(waiters);
-    waiters.clear();
-    for (auto& w : batch) {
+void RunWaiters(std::vector<std::function<void()>>& waiters, std::vector<std::function<void()>>& batch) {
+    if (waiters.empty()) return;
+    // A waiter may wait again: that one goes to `waiters`, for the next time.
+    std::vector<std::function<void()>> nested;
+    auto& run = batch.empty() ? batch : nested;
+    run.swap(waiters);
+    for (auto& w : run) {
         try {
             w();
         } catch (...) {
             LogException(std::current_exception(), "a frame waiter");
         }
     }
+    run.clear();
 }
 
 void RunNextFrameWaiters(Loop& loop) {
@@ -102,7 +109,7 @@ void Engine::Tick(double deltaSeconds) {
         loop.fixedAccumulator -= Time::kFixedDeltaTime;
         detail::AdvanceFixedTime();
         world.RunPass(1);
-        RunWaiters(loop.fixedWaiters);
+        RunWaiters(loop.fixedWaiters, loop.waiterBatch);
     }
 
     MainThread::Drain();
@@ -114,7 +121,7 @@ void Engine::Tick(double deltaSeconds) {
     world.RunPass(4);
 
     Guarded("a render handler", [&] { loop.render.Invoke(); });
-    RunWaiters(loop.endOfFrameWaiters);
+    RunWaiters(loop.endOfFrameWaiters, loop.waiterBatch);
 
     world.RunDestroys();
     loop.inFrame = false;
@@ -129,9 +136,11 @@ long Engine::Run(long maxFrames) {
     double delta = 1.0 / TargetFrameRate();
     while (!loop.quit && (maxFrames < 0 || frames < maxFrames)) {
         auto start = Clock::now();
-        if (frames > 0) delta = std::chrono::duration<double>(start - last).count();
+        if (frames > 0) delta = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameDelta);
         last = start;
-        Tick(delta);
+        // Nothing a frame throws ends the program.
+        Guarded("a frame", [&] { Tick(delta); });
+        loop.inFrame = false;
         ++frames;
         auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetFrameRate()));
         std::this_thread::sleep_until(next);

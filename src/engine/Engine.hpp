@@ -24,7 +24,8 @@ public:
     static void Tick(double deltaSeconds);
 
     // Runs frames paced to the target frame rate on real time until Quit() or `maxFrames`
-    // frames (negative: no limit). Returns the number of frames run.
+    // frames (negative: no limit). Returns the number of frames run. A frame's delta is at
+    // most 1/3 s (a stall does not make one huge step); a failure escaping a frame is logged.
     static long Run(long maxFrames = -1);
     static void Quit();
     static bool QuitRequested();

@@ -16,7 +16,6 @@ namespace {
 
 constexpr unsigned kFixedBit = 1;
 constexpr unsigned kUpdateBit = 2;
-constexpr unsigned kLateBit = 4;
 
 void Preorder(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
@@ -34,15 +33,16 @@ void PruneAndBind(std::vector<Subscription>& bound, const Subscription& s) {
 
 // --- Component ---------------------------------------------------------------------------
 
-void Component::FixedUpdate() { phases_ &= ~kFixedBit; }
-void Component::Update() { phases_ &= ~kUpdateBit; }
-void Component::LateUpdate() { phases_ &= ~kLateBit; }
+void Component::FixedUpdate() { detail::World::Get().LeavePass(*this, 0); }
+void Component::Update() { detail::World::Get().LeavePass(*this, 1); }
+void Component::LateUpdate() { detail::World::Get().LeavePass(*this, 2); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!awoken_ || gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) return;
     auto& world = detail::World::Get();
+    world.RefreshRuns(*this);
+    if (!awoken_ || gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) return;
     if (enabled) {
         world.Enable(*this);
     } else {
@@ -84,6 +84,9 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     auto& world = detail::World::Get();
+    if (world.unloading && (parent == nullptr || !parent->SurvivesLoads())) {
+        spdlog::warn("\"{}\" was made while a scene unloads: it is destroyed with that scene", name);
+    }
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
     GameObject& ref = *object;
     if (parent != nullptr) {
@@ -209,9 +212,8 @@ void Destroy(GameObject& object, double delaySeconds) {
         });
         return;
     }
-    std::vector<GameObject*> subtree;
-    Preorder(object, subtree);
-    for (auto* o : subtree) o->destroying_ = true;
+    // Only the object itself is marked: what is under it at the destroy step goes with it.
+    object.destroying_ = true;
     detail::World::Get().destroyObjects.emplace_back(object);
 }
 
@@ -264,12 +266,32 @@ void World::LogHookFailure(Component& c, const char* hook) {
 void World::Register(Component& c) {
     c.index_ = components.size();
     components.push_back(&c);
+    for (int k = 0; k < 3; ++k) {
+        c.passSlot_[k] = passes[k].size();
+        passes[k].push_back({&c, false});
+    }
 }
 
 void World::Unregister(Component& c) {
     if (c.index_ < components.size() && components[c.index_] == &c) {
         components[c.index_] = nullptr;
         ++removed;
+    }
+    for (int k = 0; k < 3; ++k) LeavePass(c, k);
+}
+
+void World::LeavePass(Component& c, int pass) {
+    auto& slot = c.passSlot_[pass];
+    if (slot == Component::kNoSlot) return;
+    passes[pass][slot] = {};
+    slot = Component::kNoSlot;
+    ++passHoles;
+}
+
+void World::RefreshRuns(Component& c) {
+    const bool runs = c.started_ && c.enabled_ && c.gameObject_ != nullptr && c.gameObject_->activeInHierarchy_;
+    for (int k = 0; k < 3; ++k) {
+        if (c.passSlot_[k] != Component::kNoSlot) passes[k][c.passSlot_[k]].runs = runs;
     }
 }
 
@@ -280,6 +302,9 @@ void World::Awake(Component& c) {
 }
 
 void World::Enable(Component& c) {
+    // Never twice without an OnDisable between, never on a component being destroyed.
+    if (c.enableHooked_ || c.tornDown_ || c.IsDestroying()) return;
+    c.enableHooked_ = true;
     CallHook(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -287,7 +312,12 @@ void World::Enable(Component& c) {
     }
 }
 
-void World::Disable(Component& c) { CallHook(c, "OnDisable", [&] { c.OnDisable(); }); }
+void World::Disable(Component& c) {
+    // Only after an OnEnable, once for it.
+    if (!c.enableHooked_) return;
+    c.enableHooked_ = false;
+    CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+}
 
 void World::RefreshActive(GameObject& o) {
     bool now = o.activeSelf_ && (o.parent_ == nullptr || o.parent_->activeInHierarchy_);
@@ -298,15 +328,17 @@ void World::RefreshActive(GameObject& o) {
     for (std::size_t i = 0; i < count && self && i < o.components_.size(); ++i) {
         if (o.activeInHierarchy_ != now) break;  // a hook flipped it back
         Component& c = *o.components_[i];
-        if (c.destroying_) continue;
+        RefreshRuns(c);
+        if (c.destroying_ || c.tornDown_) continue;
         if (now) {
             Awake(c);
             if (c.enabled_ && o.activeInHierarchy_) Enable(c);
-        } else if (c.awoken_ && c.enabled_) {
+        } else {
             Disable(c);
         }
     }
     if (!self) return;
+    for (auto& c : o.components_) RefreshRuns(*c);
     for (GameObject* child : o.Children()) RefreshActive(*child);
 }
 
@@ -320,6 +352,7 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
+            RefreshRuns(*c);
             Task<void> task;
             bool threw = false;
             CallHook(*c, "Start", [&] {
@@ -333,18 +366,27 @@ void World::RunStarts() {
 }
 
 void World::RunPass(unsigned bit) {
-    const std::size_t count = components.size();
+    const int pass = bit == kFixedBit ? 0 : (bit == kUpdateBit ? 1 : 2);
+    auto& list = passes[pass];
+    // Components added by a hook wait for the next pass; the list may grow meanwhile.
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c == nullptr || (c->phases_ & bit) == 0 || !c->started_ || !c->enabled_ ||
-            !c->gameObject_->activeInHierarchy_) {
-            continue;
-        }
-        switch (bit) {
-            case kFixedBit: CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
-            case kUpdateBit: CallHook(*c, "Update", [c] { c->Update(); }); break;
+        if (!list[i].runs) continue;
+        Component* c = list[i].component;
+        switch (pass) {
+            case 0: CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
+            case 1: CallHook(*c, "Update", [c] { c->Update(); }); break;
             default: CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); }); break;
         }
+    }
+}
+
+template <class F>
+void Guard(const char* what, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        LogException(std::current_exception(), what);
     }
 }
 
@@ -352,13 +394,14 @@ void World::RunDestroys() {
     for (int round = 0; round < 100 && (!destroyObjects.empty() || !destroyComponents.empty()); ++round) {
         auto comps = std::move(destroyComponents);
         destroyComponents.clear();
+        // Each on its own guard: one failure does not keep the rest alive.
         for (auto& h : comps) {
-            if (auto* c = h.Get()) DestroyComponentNow(*c);
+            if (auto* c = h.Get()) Guard("destroying a component", [&] { DestroyComponentNow(*c); });
         }
         auto objects = std::move(destroyObjects);
         destroyObjects.clear();
         for (auto& h : objects) {
-            if (auto* o = h.Get()) DestroyObjectNow(*o);
+            if (auto* o = h.Get()) Guard("destroying an object", [&] { DestroyObjectNow(*o); });
         }
     }
     Compact();
@@ -378,48 +421,88 @@ void RunCallbacks(std::vector<std::function<void()>>& callbacks, std::vector<Sub
     }
     auto subs = std::move(bound);
     bound.clear();
-    for (auto& s : subs) s.Dispose();
+    for (auto& s : subs) {
+        try {
+            s.Dispose();
+        } catch (...) {
+            LogException(std::current_exception(), "disposing a bound subscription");
+        }
+    }
+}
+
+bool IsUnder(const GameObject* o, const GameObject* root) {
+    for (; o != nullptr; o = o->Parent()) {
+        if (o == root) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
+void World::TearDown(Component& c) {
+    if (c.tornDown_) return;
+    c.tornDown_ = true;
+    if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.life_->DropFrames();
+    RunCallbacks(c.onDestroyed_, c.bound_);
+}
+
 void World::DestroyObjectNow(GameObject& o) {
+    // What is under `o` now goes with it; what its hooks move out lives on, what they make
+    // under it goes too.
+    Handle<GameObject> self(o);
     std::vector<GameObject*> subtree;
     Preorder(o, subtree);
     std::vector<Handle<GameObject>> alive(subtree.begin(), subtree.end());
+    const std::vector<Handle<GameObject>> original = alive;
     for (auto& h : alive) {
         GameObject* obj = h.Get();
-        if (obj == nullptr) continue;
-        obj->destroying_ = true;
-        if (!obj->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
-            Component& c = *obj->components_[i];
-            if (c.awoken_ && c.enabled_) Disable(c);
-        }
+        if (obj == nullptr || !self || !IsUnder(obj, &o) || !obj->activeInHierarchy_) continue;
+        for (std::size_t i = 0; i < obj->components_.size(); ++i) Disable(*obj->components_[i]);
     }
-    for (auto& h : alive) {
+    for (int round = 0; round < 16 && self; ++round) {
+        subtree.clear();
+        Preorder(o, subtree);
+        alive.assign(subtree.begin(), subtree.end());
+        bool any = false;
+        for (auto& h : alive) {
+            GameObject* obj = h.Get();
+            if (obj == nullptr || !self || !IsUnder(obj, &o)) continue;
+            const bool objectDone = obj->tornDown_;
+            obj->tornDown_ = true;
+            for (std::size_t i = 0; i < obj->components_.size() && h; ++i) {
+                Component& c = *obj->components_[i];
+                if (c.tornDown_) continue;
+                any = true;
+                Disable(c);
+                TearDown(c);
+            }
+            if (objectDone || !h) continue;
+            any = true;
+            obj->life_->DropFrames();
+            RunCallbacks(obj->onDestroyed_, obj->bound_);
+        }
+        if (!any) break;
+    }
+    if (self) {
+        auto owned = Detach(o);
+        owned.reset();
+    }
+    // Moved out by a hook after the disable step: enabled again where it lives on.
+    for (const auto& h : original) {
         GameObject* obj = h.Get();
-        if (obj == nullptr) continue;
-        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        if (obj == nullptr || obj->tornDown_ || !obj->activeInHierarchy_) continue;
+        for (std::size_t i = 0; i < obj->components_.size() && h; ++i) {
             Component& c = *obj->components_[i];
-            if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-            c.life_->DropFrames();
-            RunCallbacks(c.onDestroyed_, c.bound_);
+            if (c.awoken_ && c.enabled_ && !c.destroying_) Enable(c);
         }
-        obj->life_->DropFrames();
-        RunCallbacks(obj->onDestroyed_, obj->bound_);
     }
-    if (!alive.front()) return;
-    auto owned = Detach(o);
-    owned.reset();
 }
 
 void World::DestroyComponentNow(Component& c) {
     GameObject& o = c.gameObject();
-    if (c.awoken_ && c.enabled_ && o.activeInHierarchy_) Disable(c);
-    if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-    c.life_->DropFrames();
-    RunCallbacks(c.onDestroyed_, c.bound_);
+    Disable(c);
+    TearDown(c);
     Unregister(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -439,12 +522,18 @@ std::unique_ptr<GameObject> World::Detach(GameObject& o) {
 }
 
 void World::UnloadScene() {
-    std::vector<GameObject*> doomed;
-    for (auto& r : roots) {
-        if (r->scene_ != -1) doomed.push_back(r.get());
+    // Objects made by the destroy hooks belong to the scene going away: they go in the next round.
+    unloading = true;
+    for (int round = 0; round < 16; ++round) {
+        std::vector<GameObject*> doomed;
+        for (auto& r : roots) {
+            if (r->scene_ != -1) doomed.push_back(r.get());
+        }
+        if (doomed.empty()) break;
+        for (auto* o : doomed) Destroy(*o);
+        RunDestroys();
     }
-    for (auto* o : doomed) Destroy(*o);
-    RunDestroys();
+    unloading = false;
 }
 
 void World::Clear() {
@@ -463,10 +552,18 @@ void World::Clear() {
 }
 
 void World::Compact() {
-    if (removed == 0) return;
-    std::erase(components, nullptr);
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->index_ = i;
-    removed = 0;
+    if (removed > 0) {
+        std::erase(components, nullptr);
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->index_ = i;
+        removed = 0;
+    }
+    if (passHoles > 0) {
+        for (int k = 0; k < 3; ++k) {
+            std::erase_if(passes[k], [](const PassEntry& e) { return e.component == nullptr; });
+            for (std::size_t i = 0; i < passes[k].size(); ++i) passes[k][i].component->passSlot_[k] = i;
+        }
+        passHoles = 0;
+    }
 }
 
 }  // namespace detail

@@ -121,8 +121,14 @@ public:
         return AddComponent<T>();
     }
 
-    // Destroy was called on it or an ancestor (it lives on until the end of the frame).
-    bool IsDestroying() const { return destroying_; }
+    // Destroy was called on it or on an object it is under now (it lives on until the end of
+    // the frame; moved out from under a destroyed object before then, it lives on as usual).
+    bool IsDestroying() const {
+        for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+            if (o->destroying_) return true;
+        }
+        return false;
+    }
     // Marked to survive scene loads.
     bool SurvivesLoads() const;
 
@@ -153,7 +159,8 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroying_ = false;
+    bool destroying_ = false;  // Destroy was called on this object itself
+    bool tornDown_ = false;    // its destroy hooks ran
     int scene_ = 0;  // the scene it belongs to (through its root); -1: survives loads
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <deque>
+#include <vector>
 #include <mutex>
 #include <thread>
 
@@ -15,7 +15,10 @@ namespace {
 
 struct Queue {
     std::mutex mutex;
-    std::deque<std::function<void()>> entries;
+    std::vector<std::function<void()>> entries;
+    // The batch being run, kept with its capacity so that a steady frame allocates nothing.
+    std::vector<std::function<void()>> draining;
+    bool inDrain = false;
     std::atomic<bool> bound{false};
     std::thread::id boundId;
 };
@@ -50,11 +53,16 @@ void MainThread::BindToCurrentThread() {
 
 std::size_t MainThread::Drain() {
     auto& q = TheQueue();
-    std::deque<std::function<void()>> batch;
+    // A drain from inside an entry uses a batch of its own.
+    std::vector<std::function<void()>> nested;
+    auto& batch = q.inDrain ? nested : q.draining;
     {
         std::lock_guard lock(q.mutex);
+        if (q.entries.empty()) return 0;
         batch.swap(q.entries);
     }
+    const bool outer = !q.inDrain;
+    q.inDrain = true;
     for (auto& work : batch) {
         try {
             work();
@@ -62,7 +70,10 @@ std::size_t MainThread::Drain() {
             LogException(std::current_exception(), "a main-thread queue entry");
         }
     }
-    return batch.size();
+    if (outer) q.inDrain = false;
+    const std::size_t ran = batch.size();
+    batch.clear();
+    return ran;
 }
 
 void MainThread::DrainForTests() {
@@ -79,7 +90,7 @@ std::size_t MainThread::Pending() {
 
 void MainThread::ClearForTests() {
     auto& q = TheQueue();
-    std::deque<std::function<void()>> dropped;
+    std::vector<std::function<void()>> dropped;
     {
         std::lock_guard lock(q.mutex);
         dropped.swap(q.entries);

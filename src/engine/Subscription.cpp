@@ -1,5 +1,8 @@
 #include "engine/Subscription.hpp"
 
+#include "engine/Event.hpp"
+#include "engine/Log.hpp"
+
 namespace engine {
 
 Subscription::Subscription(std::function<void()> onDispose) : state_(std::make_shared<State>()) {
@@ -25,3 +28,9 @@ void CompositeSubscription::Dispose() {
 }
 
 }  // namespace engine
+
+namespace engine::detail {
+
+void LogEventHandlerFailure(std::exception_ptr error) { LogException(error, "an event handler"); }
+
+}  // namespace engine::detail

@@ -16,7 +16,7 @@ struct Entry {
     double due = 0;
     double period = -1;  // negative: once
     std::int64_t tick = 0;
-    std::function<void(std::int64_t)> fn;
+    std::shared_ptr<std::function<void(std::int64_t)>> fn;  // shared: a firing copies no closure
     std::shared_ptr<std::atomic<bool>> disposed;
 };
 
@@ -35,7 +35,7 @@ Subscription Schedule(double dueSeconds, double periodSeconds, std::function<voi
         Entry e;
         e.due = Time::UnscaledSeconds() + dueSeconds;
         e.period = periodSeconds;
-        e.fn = std::move(fn);
+        e.fn = std::make_shared<std::function<void(std::int64_t)>>(std::move(fn));
         e.disposed = disposed;
         TheTimers().entries.push_back(std::move(e));
     };
@@ -82,10 +82,12 @@ void RunTimers() {
             disposed->store(true);
         } else {
             e.due += e.period;
+            // After a stall it fires once and goes on from now, rather than catching up.
+            if (e.due <= now) e.due = now + e.period;
             ++e.tick;
         }
         try {
-            fn(tick);
+            (*fn)(tick);
         } catch (...) {
             LogException(std::current_exception(), "a timer callback");
         }

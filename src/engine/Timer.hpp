@@ -20,7 +20,8 @@ public:
 
     // Calls `fn` with the tick index (0, 1, 2...) every `periodMs`; the first tick comes after
     // `dueMs` (0: at the next timer pass; negative: after one period). At most one tick per
-    // frame; a late tick does not shift the ticks after it.
+    // frame; a late tick does not shift the ticks after it, but after a stall longer than a
+    // period it fires once and the next tick comes one period from then.
     static Subscription Every(double periodMs, std::function<void(std::int64_t tick)> fn, double dueMs = -1);
     static Subscription Every(double periodMs, std::function<void()> fn, double dueMs = -1);
 

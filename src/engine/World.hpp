@@ -15,6 +15,16 @@ struct World {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> components;  // in the order added; null where one was removed
     std::size_t removed = 0;
+    // One dense list per frame pass, of the components that (may) override its hook, in the
+    // order added, each with whether it runs (started, enabled, active) beside it. A component
+    // leaves a list the first time the base hook is reached.
+    struct PassEntry {
+        Component* component = nullptr;
+        bool runs = false;
+    };
+    std::vector<PassEntry> passes[3];
+    std::size_t passHoles = 0;
+    bool unloading = false;  // a scene unload is destroying objects
     std::vector<Handle<Component>> pendingStart;
     std::vector<Handle<GameObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;
@@ -32,6 +42,10 @@ struct World {
 
     void Register(Component& c);
     void Unregister(Component& c);
+    // Leaves pass `pass` (0: FixedUpdate, 1: Update, 2: LateUpdate).
+    void LeavePass(Component& c, int pass);
+    // Writes whether `c` runs in its passes beside it.
+    void RefreshRuns(Component& c);
     void Awake(Component& c);
     void Enable(Component& c);
     void Disable(Component& c);
@@ -43,6 +57,8 @@ struct World {
     void RunDestroys();
     void DestroyObjectNow(GameObject& o);
     void DestroyComponentNow(Component& c);
+    // OnDestroy, its bound frames, destroy callbacks and subscriptions; once.
+    void TearDown(Component& c);
     std::unique_ptr<GameObject> Detach(GameObject& o);
     // Destroys every root object that does not survive loads, at once.
     void UnloadScene();
