@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,36 @@ void Destroy(Component& component, double delaySeconds);
 
 namespace detail {
 struct World;
+
+// Blocks of one size, cut from large chunks and reused last-freed first.
+class ComponentPool {
+public:
+    explicit ComponentPool(std::size_t blockBytes) : blockBytes_(blockBytes) {}
+    ComponentPool(const ComponentPool&) = delete;
+    ComponentPool& operator=(const ComponentPool&) = delete;
+    void* Allocate();
+    void Free(void* block) noexcept;
+    std::size_t BlockBytes() const { return blockBytes_; }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::size_t blockBytes_;
+    FreeBlock* free_ = nullptr;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// The pool the next component allocated on this thread comes from (AddComponent sets it).
+ComponentPool*& NextComponentPool();
+
+template <class T>
+ComponentPool& PoolOf() {
+    static ComponentPool* pool = new ComponentPool(sizeof(T));  // never destroyed
+    return *pool;
 }
+}  // namespace detail
 
 class Component {
 public:
@@ -55,6 +85,14 @@ public:
 
     // The class name (for logs).
     std::string TypeName() const;
+
+    // Components are kept in pools, one a class (GameObject::AddComponent picks it), so that
+    // those of one class sit side by side and a frame pass reads memory in order. Sanitizer
+    // builds use the plain heap, which they check.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     // Runs `fn` when the component is destroyed, after its OnDestroy.
     void AddDestroyCallback(std::function<void()> fn);

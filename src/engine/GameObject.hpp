@@ -8,6 +8,7 @@
 //   engine::Handle<MyComponent> h = &c;    // tests empty once destroyed
 //   engine::Destroy(go);
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        if constexpr (alignof(T) <= alignof(std::max_align_t)) detail::NextComponentPool() = &detail::PoolOf<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));

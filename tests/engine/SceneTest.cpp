@@ -85,4 +85,30 @@ TEST_F(SceneTest, AnUnknownSceneIsLoggedAndNothingIsUnloaded) {
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "NoScene"));
 }
 
+// Makes an object when it is destroyed.
+class Spawner : public engine::Component {
+public:
+    Handle<GameObject>* made = nullptr;
+
+protected:
+    void OnDestroy() override { *made = &GameObject::Create("made during the unload"); }
+};
+
+TEST_F(SceneTest, AnObjectMadeInAnOnDestroyDuringAnUnloadGoesWithTheUnloadedScene) {
+    engine::LogCapture capture;
+    Handle<GameObject> made;
+    SceneManager::Register("First", [&] { GameObject::Create("spawner").AddComponent<Spawner>().made = &made; });
+    SceneManager::Register("Second", [&] { GameObject::Create("second"); });
+    SceneManager::LoadScene("First");
+    Engine::Tick();
+    SceneManager::LoadScene("Second");
+    Engine::Tick();
+    EXPECT_FALSE(made) << "it does not land in the next scene";
+    bool warned = false;
+    for (const auto& line : capture.Lines()) {
+        warned = warned || line.text.find("made during the unload") != std::string::npos;
+    }
+    EXPECT_TRUE(warned);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -95,6 +96,20 @@ TEST_F(TimerTest, ATimerMadeOnAnotherThreadRunsOnTheMainThread) {
     Engine::Tick(0.02);  // the queue hands the timer over in this frame
     Engine::Tick(0.02);
     EXPECT_TRUE(onMain);
+}
+
+TEST_F(TimerTest, APeriodicTimerAfterAStallFiresOnceAndGoesOnFromThen) {
+    std::vector<std::int64_t> ticks;
+    Timer::Every(100, [&](std::int64_t tick) { ticks.push_back(tick); });
+    Engine::Tick(0.11);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{0}));
+    Engine::Tick(1.0);  // a stall of ten periods
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{0, 1}));
+    Engine::Tick(0.02);
+    Engine::Tick(0.02);
+    EXPECT_EQ(ticks.size(), 2u) << "no catch-up ticks, one a frame";
+    Engine::Tick(0.07);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{0, 1, 2})) << "a period after the late tick";
 }
 
 }  // namespace
