@@ -79,14 +79,6 @@ void RunNextFrameWaiters(Loop& loop) {
     batch.clear();
 }
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        LogException(std::current_exception(), what);
-    }
-}
 
 }  // namespace
 
@@ -99,7 +91,7 @@ void Engine::Tick(double deltaSeconds) {
     loop.inFrame = true;
 
     detail::BeginFrameTime(deltaSeconds);
-    Guarded("a begin-frame handler", [&] { loop.beginFrame.Invoke(); });
+    RunLogged("a begin-frame handler", [&] { loop.beginFrame.Invoke(); });
 
     SceneManager::RunLoadPoint();
     world.RunStarts();
@@ -120,7 +112,7 @@ void Engine::Tick(double deltaSeconds) {
     detail::UpdateTweens();
     world.RunPass(4);
 
-    Guarded("a render handler", [&] { loop.render.Invoke(); });
+    RunLogged("a render handler", [&] { loop.render.Invoke(); });
     RunWaiters(loop.endOfFrameWaiters, loop.waiterBatch);
 
     world.RunDestroys();
@@ -139,7 +131,7 @@ long Engine::Run(long maxFrames) {
         if (frames > 0) delta = std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameDelta);
         last = start;
         // Nothing a frame throws ends the program.
-        Guarded("a frame", [&] { Tick(delta); });
+        RunLogged("a frame", [&] { Tick(delta); });
         loop.inFrame = false;
         ++frames;
         auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetFrameRate()));

@@ -381,27 +381,18 @@ void World::RunPass(unsigned bit) {
     }
 }
 
-template <class F>
-void Guard(const char* what, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        LogException(std::current_exception(), what);
-    }
-}
-
 void World::RunDestroys() {
     for (int round = 0; round < 100 && (!destroyObjects.empty() || !destroyComponents.empty()); ++round) {
         auto comps = std::move(destroyComponents);
         destroyComponents.clear();
         // Each on its own guard: one failure does not keep the rest alive.
         for (auto& h : comps) {
-            if (auto* c = h.Get()) Guard("destroying a component", [&] { DestroyComponentNow(*c); });
+            if (auto* c = h.Get()) RunLogged("destroying a component", [&] { DestroyComponentNow(*c); });
         }
         auto objects = std::move(destroyObjects);
         destroyObjects.clear();
         for (auto& h : objects) {
-            if (auto* o = h.Get()) Guard("destroying an object", [&] { DestroyObjectNow(*o); });
+            if (auto* o = h.Get()) RunLogged("destroying an object", [&] { DestroyObjectNow(*o); });
         }
     }
     Compact();

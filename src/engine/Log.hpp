@@ -31,6 +31,16 @@ std::string CurrentStackTrace(int skip = 0);
 // `where` names what failed (a hook, a queued entry...) and leads the stack-trace entry.
 void LogException(const std::exception_ptr& error, std::string_view where = {});
 
+// Runs `f`, logging what it throws under `where` (so that one failure never ends the caller).
+template <class F>
+void RunLogged(std::string_view where, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        LogException(std::current_exception(), where);
+    }
+}
+
 // The message of a stored failure ("unknown exception" for non-standard throws).
 std::string ExceptionMessage(const std::exception_ptr& error);
 
