@@ -58,10 +58,11 @@ void FrameSender::EndConnection(const std::string& why) {
     {
         std::lock_guard lock(mutex_);
         if (!open_) return;
+        // Logged before the connection reads as closed, so whoever sees it closed finds the reason.
+        if (!why.empty()) spdlog::error("{}", why);
         open_ = false;
         wake_.notify_all();
     }
-    if (!why.empty()) spdlog::error("{}", why);
     // Both directions: a blocked read of the receive loop returns as well.
     ::shutdown(fd_, SHUT_RDWR);
 }
