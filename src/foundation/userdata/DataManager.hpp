@@ -180,6 +180,7 @@ private:
     void ClearQuickSlotData();
     void ClearSkillQuickSlotData();
     void OnUpdateWeaponIndex(int index);
+    void FollowWeaponIndex();
     // The equipment code of the equipped item, or nothing when it is not equipped.
     std::optional<int32_t> EquipCodeOf(const std::vector<EquippedSkillItem>& equipped, int64_t itemId) const;
     // Whether the entry's owner is one of the three weapons (an owner not found is not).
@@ -204,6 +205,7 @@ private:
     // The skill pages' subscription to the weapon-index event; disposed with the store.
     engine::CompositeSubscription weaponIndexFollow_;
     bool followingWeaponIndex_ = false;
+    bool skillPagesLoaded_ = false;
 
     std::vector<DataSet::LocalDataInfo> localDataVersionSet;
     TextMap textDatas;

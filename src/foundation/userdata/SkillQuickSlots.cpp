@@ -30,6 +30,14 @@ void DataManager::SetWeaponPageSource(const IWeaponPageSource* source) {
     weaponIndexFollow_.Dispose();
     followingWeaponIndex_ = false;
     weaponPageSource_ = source;
+    // Pages loaded before the session existed follow its weapon from now on.
+    if (skillPagesLoaded_) FollowWeaponIndex();
+}
+
+void DataManager::FollowWeaponIndex() {
+    if (followingWeaponIndex_ || weaponPageSource_ == nullptr) return;
+    weaponIndexFollow_.Add(weaponPageSource_->SubscribeWeaponIndex([this](int index) { OnUpdateWeaponIndex(index); }));
+    followingWeaponIndex_ = true;
 }
 
 int DataManager::CurrentWeaponPage() const {
@@ -43,11 +51,9 @@ DataManager::SkillSlotMap DataManager::CurrentSkillQuickSlotDatas() const {
 
 void DataManager::LoadSkillQuickSlotData() {
     skillQuickSlotDatas = LoadData<SkillPageMap>(SkillQuickSlotDataPath());
+    skillPagesLoaded_ = true;
     // The login scene loads the pages at every start; the weapon-index event is followed once.
-    if (!followingWeaponIndex_ && weaponPageSource_ != nullptr) {
-        weaponIndexFollow_.Add(weaponPageSource_->SubscribeWeaponIndex([this](int index) { OnUpdateWeaponIndex(index); }));
-        followingWeaponIndex_ = true;
-    }
+    FollowWeaponIndex();
 }
 
 void DataManager::OnUpdateWeaponIndex(int index) {

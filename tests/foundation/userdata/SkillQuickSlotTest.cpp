@@ -195,6 +195,16 @@ TEST_F(SkillQuickSlots, TheWeaponIndexEventIsFollowedOnceHoweverOftenThePagesLoa
     EXPECT_EQ(session_.subscriptions, 1);
 }
 
+TEST_F(SkillQuickSlots, PagesLoadedBeforeTheSessionExistsFollowItOnceItIsSet) {
+    DataManager::ResetForTests();
+    Store().LoadSkillQuickSlotData();
+    FakeSession later;
+    Store().SetWeaponPageSource(&later);
+    EXPECT_EQ(later.subscriptions, 1);
+    Store().LoadSkillQuickSlotData();
+    EXPECT_EQ(later.subscriptions, 1);
+}
+
 TEST_F(SkillQuickSlots, ThePagesAreReadBackAfterARestartAndClearedWithoutAnEvent) {
     Store().SetSkillQuickSlotData(1, kBody, 31);
     Store().SetSkillQuickSlotData(2, kWeapon0, 11);
