@@ -33,18 +33,22 @@ std::string StoredAppleUserId() {
 
 AppleLogin::AppleLogin(engine::IAppleSignIn* signIn)
     : SocialLogin(SocialType::Apple),
-      signInWithApple(signIn != nullptr ? signIn : &engine::PlatformServices::Apple()),
+      signInWithApple(signIn),
       authKey_p8(engine::BuildSettings::GetString("appleAuthKeyP8")) {
     const std::string userId = StoredAppleUserId();
     if (!userId.empty()) {
         std::weak_ptr<void> alive = LifetimeToken();
-        signInWithApple->GetCredentialState(userId, [this, alive](engine::AppleCredentialState state) {
+        SignIn().GetCredentialState(userId, [this, alive](engine::AppleCredentialState state) {
             if (!alive.expired()) OnCredentialState(state);
         });
         isSilentLogin = true;
         OnSocialLoginSuccess(kSilentToken);
     }
     initTask.TrySetResult(true);
+}
+
+engine::IAppleSignIn& AppleLogin::SignIn() const {
+    return signInWithApple != nullptr ? *signInWithApple : engine::PlatformServices::Apple();
 }
 
 engine::Task<std::shared_ptr<ResponseData>> AppleLogin::RequestLogin() {
@@ -64,7 +68,7 @@ std::string AppleLogin::LoginParameter(const std::string& id) {
 
 void AppleLogin::SignInWithLogin() {
     std::weak_ptr<void> alive = LifetimeToken();
-    signInWithApple->LoginWithAppleId([this, alive](const engine::AppleSignInArgs& args) {
+    SignIn().LoginWithAppleId([this, alive](const engine::AppleSignInArgs& args) {
         if (!alive.expired()) OnLoginCompleted(args);
     });
 }

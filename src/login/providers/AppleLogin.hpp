@@ -57,6 +57,8 @@ public:
 
 private:
     static AppleAuthData ReadAuthData(const nlohmann::json& answer);
+    // The given platform sign-in, or the process's, looked up at each use.
+    engine::IAppleSignIn& SignIn() const;
 
     engine::IAppleSignIn* signInWithApple;
     bool isSilentLogin = false;

@@ -6,14 +6,16 @@
 #include "engine/platform/PlatformServices.hpp"
 #include "network/QuorloRequestCode.hpp"
 
-FacebookLogin::FacebookLogin() : SocialLogin(SocialType::Facebook), sdk_(engine::PlatformServices::Facebook()) {
-    if (sdk_.IsInitialized()) {
-        sdk_.ActivateApp();
+engine::IFacebookSdk& FacebookLogin::Sdk() { return engine::PlatformServices::Facebook(); }
+
+FacebookLogin::FacebookLogin() : SocialLogin(SocialType::Facebook) {
+    if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
         initTask.TrySetResult(true);
         return;
     }
     std::weak_ptr<void> alive = LifetimeToken();
-    sdk_.Init(
+    Sdk().Init(
         [this, alive] {
             if (!alive.expired()) Init();
         },
@@ -21,8 +23,8 @@ FacebookLogin::FacebookLogin() : SocialLogin(SocialType::Facebook), sdk_(engine:
 }
 
 void FacebookLogin::Init() {
-    if (sdk_.IsInitialized()) {
-        sdk_.ActivateApp();
+    if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
     } else {
         spdlog::error("Failed to Initialize the Facebook SDK");
     }
@@ -33,16 +35,16 @@ void FacebookLogin::OnHideUnity(bool isGameShown) { engine::Time::SetTimeScale(i
 
 void FacebookLogin::LoginCallback(const engine::FacebookLoginResult& result) {
     if (result.cancelled) spdlog::info("User cancelled login");
-    if (sdk_.IsLoggedIn()) OnSocialLoginSuccess(sdk_.CurrentAccessToken());
+    if (Sdk().IsLoggedIn()) OnSocialLoginSuccess(Sdk().CurrentAccessToken());
 }
 
 engine::Task<std::shared_ptr<ResponseData>> FacebookLogin::RequestLogin() {
     co_await initTask.GetTask();
-    if (sdk_.IsLoggedIn()) {
-        OnSocialLoginSuccess(sdk_.CurrentAccessToken());
+    if (Sdk().IsLoggedIn()) {
+        OnSocialLoginSuccess(Sdk().CurrentAccessToken());
     } else {
         std::weak_ptr<void> alive = LifetimeToken();
-        sdk_.LogInWithReadPermissions({}, [this, alive](const engine::FacebookLoginResult& result) {
+        Sdk().LogInWithReadPermissions({}, [this, alive](const engine::FacebookLoginResult& result) {
             if (!alive.expired()) LoginCallback(result);
         });
     }
@@ -51,4 +53,4 @@ engine::Task<std::shared_ptr<ResponseData>> FacebookLogin::RequestLogin() {
     co_return answer;
 }
 
-void FacebookLogin::LogOut() { sdk_.LogOut(); }
+void FacebookLogin::LogOut() { Sdk().LogOut(); }

@@ -18,5 +18,6 @@ private:
     static void OnHideUnity(bool isGameShown);
     void LoginCallback(const engine::FacebookLoginResult& result);
 
-    engine::IFacebookSdk& sdk_;
+    // The process's SDK, looked up at each use (the platform services can be replaced).
+    static engine::IFacebookSdk& Sdk();
 };

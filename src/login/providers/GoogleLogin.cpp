@@ -25,12 +25,13 @@ std::string TokenInfoHost() { return engine::BuildSettings::GetString("googleTok
 
 }  // namespace
 
+engine::IGoogleSignIn& GoogleLogin::Google() { return engine::PlatformServices::Google(); }
+
 GoogleLogin::GoogleLogin()
     : SocialLogin(SocialType::Google),
       client_id(engine::BuildSettings::GetString("googleClientId")),
-      client_secret(engine::BuildSettings::GetString("googleClientSecret")),
-      google_(engine::PlatformServices::Google()) {
-    if (!google_.HasConfiguration()) {
+      client_secret(engine::BuildSettings::GetString("googleClientSecret")) {
+    if (!Google().HasConfiguration()) {
         engine::GoogleSignInConfiguration configuration;
         configuration.requestAuthCode = true;
         configuration.forceTokenRefresh = true;
@@ -38,7 +39,7 @@ GoogleLogin::GoogleLogin()
         configuration.requestIdToken = true;
         configuration.requestProfile = true;
         configuration.webClientId = client_id;
-        google_.Configure(configuration);
+        Google().Configure(configuration);
     }
     initTask.TrySetResult(true);
 }
@@ -49,7 +50,7 @@ engine::Task<std::shared_ptr<ResponseData>> GoogleLogin::RequestLogin() {
         engine::FireAndForget(SignInWithGoogleToken(), "Google token check");
     } else {
         std::weak_ptr<void> alive = LifetimeToken();
-        google_.SignIn([this, alive](const engine::GoogleSignInResult& result) {
+        Google().SignIn([this, alive](const engine::GoogleSignInResult& result) {
             if (!alive.expired()) OnSignInFinished(result);
         });
     }
@@ -82,7 +83,7 @@ void GoogleLogin::OnSignInSilentlyFinished(const engine::GoogleSignInResult& res
         return;
     }
     std::weak_ptr<void> alive = LifetimeToken();
-    google_.SignIn([this, alive](const engine::GoogleSignInResult& next) {
+    Google().SignIn([this, alive](const engine::GoogleSignInResult& next) {
         if (!alive.expired()) OnSignInFinished(next);
     });
 }
@@ -154,7 +155,7 @@ void GoogleLogin::OnAuthrizationSuccess(std::string token) {
 }
 
 void GoogleLogin::LogOut() {
-    google_.SignOut();
+    Google().SignOut();
     if (TPlayerPrefs::HasKey(PlayerPrefsKey::GoogleRefreshToken)) TPlayerPrefs::DeleteKey(PlayerPrefsKey::GoogleRefreshToken);
     if (TPlayerPrefs::HasKey(PlayerPrefsKey::GoogleToken)) TPlayerPrefs::DeleteKey(PlayerPrefsKey::GoogleToken);
 }

@@ -54,5 +54,6 @@ private:
     std::string providerToken;
     std::string client_id;
     std::string client_secret;
-    engine::IGoogleSignIn& google_;
+    // The process's Google sign-in, looked up at each use.
+    static engine::IGoogleSignIn& Google();
 };
