@@ -266,7 +266,10 @@ void World::LogHookFailure(Component& c, const char* hook) {
 void World::Register(Component& c) {
     c.index_ = components.size();
     components.push_back(&c);
+    auto known = lacksPass.find(std::type_index(typeid(c)));
+    const unsigned lacks = known == lacksPass.end() ? 0 : known->second;
     for (int k = 0; k < 3; ++k) {
+        if ((lacks & (1u << k)) != 0) continue;
         c.passSlot_[k] = passes[k].size();
         passes[k].push_back({&c, false});
     }
@@ -277,10 +280,16 @@ void World::Unregister(Component& c) {
         components[c.index_] = nullptr;
         ++removed;
     }
-    for (int k = 0; k < 3; ++k) LeavePass(c, k);
+    for (int k = 0; k < 3; ++k) Unlist(c, k);
 }
 
 void World::LeavePass(Component& c, int pass) {
+    if (c.passSlot_[pass] == Component::kNoSlot) return;
+    lacksPass[std::type_index(typeid(c))] |= 1u << pass;
+    Unlist(c, pass);
+}
+
+void World::Unlist(Component& c, int pass) {
     auto& slot = c.passSlot_[pass];
     if (slot == Component::kNoSlot) return;
     passes[pass][slot] = {};

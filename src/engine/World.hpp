@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.hpp"
@@ -24,6 +26,9 @@ struct World {
     };
     std::vector<PassEntry> passes[3];
     std::size_t passHoles = 0;
+    // The passes each class was seen not to override (bits 1, 2, 4): its next components are
+    // never listed there, even while they wait inactive.
+    std::unordered_map<std::type_index, unsigned> lacksPass;
     bool unloading = false;  // a scene unload is destroying objects
     std::vector<Handle<Component>> pendingStart;
     std::vector<Handle<GameObject>> destroyObjects;
@@ -42,8 +47,11 @@ struct World {
 
     void Register(Component& c);
     void Unregister(Component& c);
-    // Leaves pass `pass` (0: FixedUpdate, 1: Update, 2: LateUpdate).
+    // Leaves pass `pass` (0: FixedUpdate, 1: Update, 2: LateUpdate) for good: its class does
+    // not override that hook.
     void LeavePass(Component& c, int pass);
+    // Takes `c` off the list of pass `pass`.
+    void Unlist(Component& c, int pass);
     // Writes whether `c` runs in its passes beside it.
     void RefreshRuns(Component& c);
     void Awake(Component& c);

@@ -80,6 +80,13 @@ TEST_F(FrameCostTest, EachPassListsOnlyTheComponentsThatOverrideItsHook) {
     hooked[3]->SetEnabled(true);
     Engine::Tick();
     EXPECT_EQ(hooked[3]->updates, 2);
+
+    // Once a class is known to lack a hook, its components never join that pass, not even
+    // while they wait on an inactive object.
+    auto& hidden = engine::GameObject::Create("hidden");
+    hidden.SetActive(false);
+    for (int p = 0; p < 50; ++p) hidden.AddComponent<Plain>();
+    EXPECT_EQ(world.passes[1].size(), 100u);
 }
 
 TEST_F(FrameCostTest, ASteadyFrameAllocatesNothing) {
