@@ -113,6 +113,7 @@ bool GameObject::SetParent(GameObject* parent) {
     }
     if (parent == parent_) return true;  // same parent: the sibling order stays
     auto& world = detail::World::Get();
+    const bool wasDestroying = IsDestroying();
     auto owned = world.Detach(*this);
     parent_ = parent;
     if (parent != nullptr) {
@@ -124,6 +125,8 @@ bool GameObject::SetParent(GameObject* parent) {
         world.roots.push_back(std::move(owned));
     }
     world.RefreshActive(*this);
+    // Out from under a destroyed object: its components get the hooks they were held back from.
+    if (wasDestroying && !IsDestroying()) world.EnableTree(*this);
     return true;
 }
 
@@ -491,12 +494,21 @@ void World::DestroyObjectNow(GameObject& o) {
     // Moved out by a hook after the disable step: enabled again where it lives on.
     for (const auto& h : original) {
         GameObject* obj = h.Get();
-        if (obj == nullptr || obj->tornDown_ || !obj->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < obj->components_.size() && h; ++i) {
-            Component& c = *obj->components_[i];
-            if (c.awoken_ && c.enabled_ && !c.destroying_) Enable(c);
-        }
+        if (obj != nullptr && !obj->tornDown_) EnableTree(*obj);
     }
+}
+
+void World::EnableTree(GameObject& o) {
+    if (!o.activeInHierarchy_ || o.IsDestroying()) return;
+    Handle<GameObject> self(o);
+    for (std::size_t i = 0; i < o.components_.size() && self; ++i) {
+        Component& c = *o.components_[i];
+        if (c.destroying_ || c.tornDown_) continue;
+        Awake(c);
+        if (c.enabled_ && o.activeInHierarchy_) Enable(c);
+    }
+    if (!self) return;
+    for (GameObject* child : o.Children()) EnableTree(*child);
 }
 
 void World::DestroyComponentNow(Component& c) {

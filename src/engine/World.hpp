@@ -58,6 +58,8 @@ struct World {
     void Enable(Component& c);
     void Disable(Component& c);
     void RefreshActive(GameObject& o);
+    // Awake and OnEnable, where due, for `o` and what is under it (Enable skips the done ones).
+    void EnableTree(GameObject& o);
 
     void RunStarts();
     // FixedUpdate (bit 1), Update (2), LateUpdate (4) over every started, enabled, active component.

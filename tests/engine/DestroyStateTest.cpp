@@ -67,6 +67,8 @@ TEST_F(DestroyStateTest, AChildMovedOutOfADestroyedParentLivesOnNormally) {
         if (fromOnDestroy) {
             parentPart.actions["OnDestroy"] = [&](Scripted&) { child.SetParent(nullptr); };
         } else {
+            child.SetActive(false);
+            child.SetActive(true);  // held back while under the destroyed parent
             child.SetParent(nullptr);
             EXPECT_FALSE(child.IsDestroying()) << "no longer under a destroyed object";
         }
@@ -75,6 +77,11 @@ TEST_F(DestroyStateTest, AChildMovedOutOfADestroyedParentLivesOnNormally) {
         EXPECT_FALSE(child.IsDestroying());
         EXPECT_EQ(engine::FindFirstObjectOfType<Scripted>(), &childPart) << "found again";
         EXPECT_TRUE(childPart.IsActiveAndEnabled());
+        std::string lastOfChild;
+        for (const auto& line : log) {
+            if (line.rfind("child.", 0) == 0) lastOfChild = line;
+        }
+        EXPECT_EQ(lastOfChild, "child.OnEnable") << "enabled again where it lives on";
         const int updates = childPart.updates;
         Engine::Tick();
         EXPECT_EQ(childPart.updates, updates + 1) << "it goes on updating";
