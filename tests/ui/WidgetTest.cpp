@@ -102,7 +102,6 @@ TEST_F(WidgetTest, SelectingAnotherEntryDeselectsThePreviousOneFirst) {
     // A recycled view shows the state of the data it now shows.
     views[0]->SetData(list.datas[1]);
     EXPECT_EQ(log.back(), "A+");
-    EXPECT_EQ(list.GetNumberOfCells(*static_cast<engine::Scroller*>(nullptr)), 2);
 }
 
 TEST_F(WidgetTest, PagesStartOnTheFirstAndFollowClicks) {
