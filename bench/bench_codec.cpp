@@ -1,5 +1,7 @@
-// Speed and allocations of the record codec: a 100-entry move list answer and a
-// room-enter sized record, each beside a memcpy of the same bytes.
+// Speed and allocations of the record codec: a 100-entry move list answer through the
+// generic codec (the field-list walker), through the registry path the receive thread uses,
+// and through a hand-written codec of the same record (byte-for-byte equal output, checked
+// before the runs); and a room-enter sized record. Each beside a memcpy of the same bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include <new>
 #include <vector>
 
+#include "network/RecordRegistry.hpp"
+#include "network/ResponseCodeMap.hpp"
 #include "network/codec/ByteConverter.hpp"
 #include "network/records/rpg/MoveData.hpp"
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
@@ -79,6 +83,43 @@ ZelkRoomDetailData MakeRoom() {
     return room;
 }
 
+// The hand-written codec of MoveData: five big-endian Int32 values, one bounds check and
+// one buffer growth per record. What the generic codec is measured against.
+namespace hand {
+
+inline uint32_t Swap(uint32_t v) { return __builtin_bswap32(v); }
+
+inline void Encode(std::vector<uint8_t>& out, const MoveData& m) {
+    const std::size_t at = out.size();
+    out.resize(at + 20);
+    uint8_t* p = out.data() + at;
+    const uint32_t values[5] = {Swap(static_cast<uint32_t>(m.playerIndex)), Swap(static_cast<uint32_t>(m.baseX)),
+                                Swap(static_cast<uint32_t>(m.baseZ)), Swap(static_cast<uint32_t>(m.moveX)),
+                                Swap(static_cast<uint32_t>(m.moveZ))};
+    std::memcpy(p, values, 20);
+}
+
+inline int32_t Load(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return static_cast<int32_t>(Swap(v));
+}
+
+// Decodes one record at `pos`; false when fewer than 20 bytes remain.
+inline bool Decode(const std::vector<uint8_t>& body, std::size_t& pos, MoveData& m) {
+    if (body.size() - pos < 20) return false;
+    const uint8_t* p = body.data() + pos;
+    m.playerIndex = Load(p);
+    m.baseX = Load(p + 4);
+    m.baseZ = Load(p + 8);
+    m.moveX = Load(p + 12);
+    m.moveZ = Load(p + 16);
+    pos += 20;
+    return true;
+}
+
+}  // namespace hand
+
 void Throughput(benchmark::State& state, std::size_t bytes, int records, long allocationsPerIteration) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["ns_per_record"] = benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),
@@ -108,6 +149,62 @@ void BM_MoveListEncode(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     Throughput(state, out.size(), kMoves, allocs);
+}
+
+void BM_MoveListEncodeHandWritten(benchmark::State& state) {
+    const auto moves = MakeMoves();
+    std::vector<uint8_t> out;
+    out.reserve(4096);
+    for (const auto& move : moves) hand::Encode(out, move);
+    if (out != MoveListBody()) {
+        state.SkipWithError("the hand-written encoder's bytes differ from the codec's");
+        return;
+    }
+    long allocs = 0;
+    for (auto _ : state) {
+        out.clear();
+        const long before = gAllocations.load();
+        for (const auto& move : moves) hand::Encode(out, move);
+        allocs = gAllocations.load() - before;
+        benchmark::DoNotOptimize(out.data());
+    }
+    Throughput(state, out.size(), kMoves, allocs);
+}
+
+void BM_MoveListDecodeHandWritten(benchmark::State& state) {
+    const std::vector<uint8_t> body = MoveListBody();
+    std::vector<MoveData> moves;
+    moves.reserve(kMoves);
+    long allocs = 0;
+    for (auto _ : state) {
+        moves.clear();
+        const long before = gAllocations.load();
+        std::size_t pos = 0;
+        for (int i = 0; i < kMoves; ++i) {
+            if (!hand::Decode(body, pos, moves.emplace_back())) state.SkipWithError("short body");
+        }
+        allocs = gAllocations.load() - before;
+        benchmark::DoNotOptimize(moves.data());
+    }
+    Throughput(state, body.size(), kMoves, allocs);
+}
+
+// As the receive thread decodes a list answer: the code's map entry, the record type's
+// registry entry, then a new shared list of `count` records.
+void BM_MoveListDecodeRegistry(benchmark::State& state) {
+    const std::vector<uint8_t> body = MoveListBody();
+    auto& registry = Zelk::Network::RecordRegistry::Instance();
+    long allocs = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load();
+        const ResponseCodeMap* map = ResponseCodeMap::GetResponseType(100025);
+        const auto* entry = registry.Find(map->targetType);
+        ByteReader reader(body);
+        auto record = entry->decodeList(reader, kMoves);
+        allocs = gAllocations.load() - before;
+        benchmark::DoNotOptimize(record.value.get());
+    }
+    Throughput(state, body.size(), kMoves, allocs);
 }
 
 void BM_MoveListDecode(benchmark::State& state) {
@@ -172,7 +269,10 @@ void BM_RoomEnterMemcpy(benchmark::State& state) { CopyOf(state, ByteConverter::
 }  // namespace
 
 BENCHMARK(BM_MoveListEncode);
+BENCHMARK(BM_MoveListEncodeHandWritten);
 BENCHMARK(BM_MoveListDecode);
+BENCHMARK(BM_MoveListDecodeHandWritten);
+BENCHMARK(BM_MoveListDecodeRegistry);
 BENCHMARK(BM_MoveListMemcpy);
 BENCHMARK(BM_RoomEnterEncode);
 BENCHMARK(BM_RoomEnterDecode);

@@ -32,6 +32,10 @@ int32_t ByteReader::GetCount(std::size_t minElementSize) {
     return count;
 }
 
+void ByteReader::FailPastEnd(std::size_t n) const {
+    Fail("read of " + std::to_string(n) + " bytes past the end of the body");
+}
+
 void ByteReader::Fail(const std::string& what) const {
     throw DecodeError(what + " at offset " + std::to_string(pos_), CurrentField());
 }

@@ -60,13 +60,19 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-private:
+    // The next `n` bytes, checked once (a fixed-size record takes all its bytes at once);
+    // fails with DecodeError when fewer remain.
     const uint8_t* Take(std::size_t n) {
-        if (n > Remaining()) Fail("read of " + std::to_string(n) + " bytes past the end of the body");
+        if (n > Remaining()) [[unlikely]] FailPastEnd(n);
         const uint8_t* p = body_.data() + pos_;
         pos_ += n;
         return p;
     }
+    // Fails as a read of `n` bytes would; the failure path is kept out of line and cold, so
+    // the reads stay small enough to inline and the cursor stays in a register.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailPastEnd(std::size_t n) const;
+
+private:
     template <class U>
     U ReadBig() {
         const uint8_t* p = Take(sizeof(U));

@@ -31,6 +31,14 @@ public:
 
     std::vector<uint8_t>& Buffer() { return out_; }
 
+    // Grows the buffer by `n` bytes at once and returns where they start (a fixed-size
+    // record is written into them field by field, with one resize for the whole record).
+    uint8_t* Extend(std::size_t n) {
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+
 private:
     template <class U>
     void WriteBig(U v) {

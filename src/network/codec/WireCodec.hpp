@@ -3,7 +3,9 @@
 // per kind. Records are walked through their field lists (Fields.hpp), base
 // record first. A kind the codec does not know fails to compile.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -50,6 +52,86 @@ constexpr std::size_t MinWireSize() {
         return 0;
     }
 }
+
+// Records whose every wire field is a fixed-width value (numbers, booleans, bytes,
+// enumerations): one bounds check and one buffer growth per record instead of per field.
+template <class T>
+constexpr bool IsFixedRecord() {
+    if constexpr (!IsRecordV<T>) {
+        return false;
+    } else {
+        bool fixed = true;
+        std::size_t fields = 0;
+        ForEachField<T>([&](const auto& desc) {
+            ++fields;
+            fixed = fixed && IsScalarKindV<typename std::decay_t<decltype(desc)>::Type>;
+        });
+        return fixed && fields > 0;
+    }
+}
+template <class T>
+inline constexpr bool IsFixedRecordV = IsFixedRecord<T>();
+
+namespace detail {
+
+template <class S>
+inline void StoreScalar(uint8_t* p, const S& v) {
+    if constexpr (sizeof(S) == 1) {
+        *p = static_cast<uint8_t>(v);
+    } else {
+        using U = std::conditional_t<sizeof(S) == 4, uint32_t, uint64_t>;
+        U u;
+        if constexpr (std::is_enum_v<S>) {
+            u = static_cast<U>(static_cast<int32_t>(v));
+        } else {
+            std::memcpy(&u, &v, sizeof(U));
+        }
+        if constexpr (std::endian::native == std::endian::little) u = sizeof(U) == 4 ? __builtin_bswap32(u) : __builtin_bswap64(u);
+        std::memcpy(p, &u, sizeof(U));
+    }
+}
+
+template <class S>
+inline void LoadScalar(const uint8_t* p, S& v) {
+    if constexpr (std::is_same_v<S, bool>) {
+        v = *p != 0;
+    } else if constexpr (sizeof(S) == 1) {
+        v = *p;
+    } else {
+        using U = std::conditional_t<sizeof(S) == 4, uint32_t, uint64_t>;
+        U u;
+        std::memcpy(&u, p, sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) u = sizeof(U) == 4 ? __builtin_bswap32(u) : __builtin_bswap64(u);
+        if constexpr (std::is_enum_v<S>) {
+            v = static_cast<S>(static_cast<int32_t>(u));
+        } else {
+            std::memcpy(&v, &u, sizeof(U));
+        }
+    }
+}
+
+// The failure of a fixed-size record that does not fit: names the first field that runs
+// past the end, as the field-by-field walk would. Only ever on the failure path.
+template <class T>
+[[noreturn, gnu::cold, gnu::noinline]] void FailFixedRecord(ByteReader& r) {
+    std::size_t offset = 0;
+    bool named = false;
+    ForEachField<T>([&](const auto& desc) {
+        using D = std::decay_t<decltype(desc)>;
+        if (named) return;
+        const std::size_t width = MinWireSize<typename D::Type>();
+        if (offset + width > r.Remaining()) {
+            r.SetParsingField(D::Class::TypeName, desc.name);
+            named = true;
+            r.SetCurrentIndex(r.CurrentIndex() + offset);
+            r.FailPastEnd(width);
+        }
+        offset += width;
+    });
+    r.FailPastEnd(offset);
+}
+
+}  // namespace detail
 
 template <>
 struct WireCodec<bool> {
@@ -171,6 +253,13 @@ struct WireCodec {
     static void Encode(ByteWriter& w, const T& v) {
         if constexpr (IsWireEnumV<T>) {
             w.WriteInt32(static_cast<int32_t>(v));
+        } else if constexpr (IsFixedRecordV<T>) {
+            uint8_t* p = w.Extend(MinWireSize<T>());
+            ForEachField<T>([&](const auto& desc) {
+                using M = typename std::decay_t<decltype(desc)>::Type;
+                detail::StoreScalar(p, v.*(desc.member));
+                p += MinWireSize<M>();
+            });
         } else {
             ForEachField<T>([&](const auto& desc) {
                 using M = typename std::decay_t<decltype(desc)>::Type;
@@ -181,6 +270,15 @@ struct WireCodec {
     static void Decode(ByteReader& r, T& v) {
         if constexpr (IsWireEnumV<T>) {
             v = static_cast<T>(r.GetInt32());
+        } else if constexpr (IsFixedRecordV<T>) {
+            constexpr std::size_t size = MinWireSize<T>();
+            if (size > r.Remaining()) [[unlikely]] detail::FailFixedRecord<T>(r);
+            const uint8_t* p = r.Take(size);
+            ForEachField<T>([&](const auto& desc) {
+                using M = typename std::decay_t<decltype(desc)>::Type;
+                detail::LoadScalar(p, v.*(desc.member));
+                p += MinWireSize<M>();
+            });
         } else {
             ForEachField<T>([&](const auto& desc) {
                 using D = std::decay_t<decltype(desc)>;
