@@ -171,7 +171,9 @@ void BM_MoveListEncodeHandWritten(benchmark::State& state) {
     Throughput(state, out.size(), kMoves, allocs);
 }
 
-void BM_MoveListDecodeHandWritten(benchmark::State& state) {
+// Decodes the 100-move body into a reused list with `decodeAll(body, moves)` per iteration.
+template <class DecodeAll>
+void MoveListDecodeLoop(benchmark::State& state, DecodeAll decodeAll) {
     const std::vector<uint8_t> body = MoveListBody();
     std::vector<MoveData> moves;
     moves.reserve(kMoves);
@@ -179,14 +181,20 @@ void BM_MoveListDecodeHandWritten(benchmark::State& state) {
     for (auto _ : state) {
         moves.clear();
         const long before = gAllocations.load();
-        std::size_t pos = 0;
-        for (int i = 0; i < kMoves; ++i) {
-            if (!hand::Decode(body, pos, moves.emplace_back())) state.SkipWithError("short body");
-        }
+        decodeAll(body, moves);
         allocs = gAllocations.load() - before;
         benchmark::DoNotOptimize(moves.data());
     }
     Throughput(state, body.size(), kMoves, allocs);
+}
+
+void BM_MoveListDecodeHandWritten(benchmark::State& state) {
+    MoveListDecodeLoop(state, [&](const std::vector<uint8_t>& body, std::vector<MoveData>& moves) {
+        std::size_t pos = 0;
+        for (int i = 0; i < kMoves; ++i) {
+            if (!hand::Decode(body, pos, moves.emplace_back())) state.SkipWithError("short body");
+        }
+    });
 }
 
 // As the receive thread decodes a list answer: the code's map entry, the record type's
@@ -208,19 +216,10 @@ void BM_MoveListDecodeRegistry(benchmark::State& state) {
 }
 
 void BM_MoveListDecode(benchmark::State& state) {
-    const std::vector<uint8_t> body = MoveListBody();
-    std::vector<MoveData> moves;
-    moves.reserve(kMoves);
-    long allocs = 0;
-    for (auto _ : state) {
-        moves.clear();
-        const long before = gAllocations.load();
+    MoveListDecodeLoop(state, [](const std::vector<uint8_t>& body, std::vector<MoveData>& moves) {
         ByteReader reader(body);
         for (int i = 0; i < kMoves; ++i) ByteConverter::Decode(reader, moves.emplace_back());
-        allocs = gAllocations.load() - before;
-        benchmark::DoNotOptimize(moves.data());
-    }
-    Throughput(state, body.size(), kMoves, allocs);
+    });
 }
 
 // A plain copy of the same bytes, the floor the codec is measured against.

@@ -14,8 +14,9 @@ build="${ZELK_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${ZELK_JOBS:-4}"
 targets=(answer_records metadata_tables userdata_files build_settings channel_list authoring_json)
 
+# -O1 with line tables only: quick to build, fast enough to fuzz, and stack traces keep their lines.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELEASE="-O1"
 cmake --build "$build" --parallel "$jobs" --target fuzz_all
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"

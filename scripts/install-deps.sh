@@ -10,6 +10,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libcpp-httplib-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-nanum xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
