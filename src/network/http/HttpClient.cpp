@@ -175,7 +175,9 @@ engine::Task<WebRequest> HttpClient::SendAsync(WebRequest request) {
         Perform(request, &cancelled);
         if (!cancelled) source->SetResult(std::move(request));
     });
-    co_return co_await source->GetTask();
+    // The task itself, not a coroutine awaiting it: a cancelled transfer then leaves nothing
+    // suspended behind it.
+    return source->GetTask();
 }
 
 void HttpClient::Start(WebRequest request, std::function<void(WebRequest&)> done) {

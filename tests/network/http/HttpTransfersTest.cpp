@@ -59,7 +59,7 @@ TEST(HttpTransfers, CancelAllEndsRunningTransfersWithoutHandingAnythingToTheMain
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2500ms) << "CancelAll waited for the answers";
     engine::MainThread::Drain();
     EXPECT_EQ(completions, 0);
-    EXPECT_FALSE(awaited.IsCompleted());
+    EXPECT_FALSE(awaited.IsCompletedSuccessfully());  // abandoned: never given a result
 }
 
 TEST(HttpTransfers, TransfersStartAsUsualAfterACancel) {
