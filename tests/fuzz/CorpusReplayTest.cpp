@@ -7,12 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "targets/FuzzTargets.hpp"
 
 namespace fs = std::filesystem;
+
+namespace zelk_fuzz {
+// Names the target in test output instead of dumping its bytes.
+void PrintTo(const NamedTarget& target, std::ostream* os) { *os << target.name; }
+}  // namespace zelk_fuzz
 
 namespace {
 
