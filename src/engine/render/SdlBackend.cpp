@@ -123,6 +123,7 @@ SDL_Texture* SdlSurface::Sprite(const std::string& path) {
 }
 
 SDL_Texture* SdlSurface::Silhouette(const std::string& path) {
+    IGNORE_DRIVER_ALLOCATIONS;
     auto it = silhouettes_.find(path);
     if (it != silhouettes_.end()) return it->second;
     SDL_Surface* image = nullptr;
@@ -154,6 +155,7 @@ SDL_Texture* SdlSurface::Silhouette(const std::string& path) {
 }
 
 void SdlSurface::DrawGeometry(const GeometryDraw& geometry) {
+    IGNORE_DRIVER_ALLOCATIONS;
     if (geometry.vertices.empty() || geometry.indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!geometry.sprite.empty()) texture = geometry.silhouette ? Silhouette(geometry.sprite) : Sprite(geometry.sprite);
@@ -176,6 +178,7 @@ void SdlSurface::DrawGeometry(const GeometryDraw& geometry) {
 }
 
 void SdlSurface::BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) {
+    IGNORE_DRIVER_ALLOCATIONS;
     SDL_Texture*& texture = targets_[key];
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -194,6 +197,7 @@ void SdlSurface::BeginTarget(const std::string& key, int width, int height, cons
 }
 
 void SdlSurface::EndTarget() {
+    IGNORE_DRIVER_ALLOCATIONS;
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "../EngineTestFixture.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Resources.hpp"
+#include "engine/render/PngWriter.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/render/BackendHost.hpp"
 #include "engine/render/HeadlessBackend.hpp"
@@ -245,6 +249,23 @@ TEST_F(WorldDrawingTest, ShapesBecomeRuntimeSpritesOnce) {
     EXPECT_EQ(alphaAt(tri, 20, 10, 3), 255);  // below the apex
     EXPECT_EQ(alphaAt(tri, 20, 1, 1), 0);     // beside it
     EXPECT_EQ(alphaAt(tri, 20, 1, 19), 255);  // along the base
+}
+
+TEST_F(WorldDrawingTest, ASpriteFrameIsSizedFromItsImage) {
+    enginetest::TempFolder root;
+    std::filesystem::create_directories(root.Path() / "Sprites");
+    const std::string png = png::Encode(6, 3, std::vector<uint8_t>(6 * 3 * 4, 255));
+    std::ofstream(root.Path() / "Sprites/wide.png", std::ios::binary) << png;
+    Resources::SetRoot(root.Path());
+    SpriteFrame::ForgetSizesForTests();
+    const SpriteFrame frame = SpriteFrame::Load("Sprites/wide");
+    EXPECT_EQ(frame.key, "Sprites/wide");
+    EXPECT_EQ(frame.pixelSize, glm::vec2(6, 3));
+    EXPECT_EQ(frame.WorldSize(), glm::vec2(0.06f, 0.03f));
+    EXPECT_TRUE(SpriteFrame::Load("Sprites/missing").Empty());
+    EXPECT_TRUE(SpriteFrame::Load("../outside").Empty());
+    Resources::ResetForTests();
+    SpriteFrame::ForgetSizesForTests();
 }
 
 TEST_F(WorldDrawingTest, ParticlesAreSpriteQuadsThatEndTheirObjectWhenDone) {

@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../EngineTestFixture.hpp"
+#include "../ui/UiTestScene.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/render/Backend.hpp"
 #include "engine/render/BackendHost.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/ShapeSprites.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/world/Transform.hpp"
@@ -29,7 +30,7 @@ Pixel ReadPixel(SDL_Surface* rgba, int x, int y) {
     return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
 }
 
-class WorldScreenshotTest : public enginetest::EngineTest {};
+class WorldScreenshotTest : public testing::UiTest {};
 
 TEST_F(WorldScreenshotTest, SpritesLandWhereTheCameraPutsThem) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
@@ -66,6 +67,28 @@ TEST_F(WorldScreenshotTest, SpritesLandWhereTheCameraPutsThem) {
     Transform::Of(blue.gameObject()).localScale = {2, 2, 1};
     auto& culled = place("Culled", {0, 0, 0}, {1, 1, 0, 1});
     Transform::Of(culled.gameObject()).layer = Layers::kMinimap;
+    // The hit flash adds the sprite's shape in white: red turns white.
+    auto& flashing = place("Flashing", {1, -0.8f, 0}, {1, 0, 0, 1});                  // pixels 240..280, 180..220
+    flashing.material().SetFloat("_HitAlpha", 1);
+    // Metal tint at full strength: white times the metal colour.
+    auto& metal = place("Metal", {1.4f, 0, 0}, {1, 1, 1, 1});                         // pixels 280..320, 100..140
+    MaterialPropertyBlock block;
+    block.SetColor("_MainColor", Rgba{0, 1, 1, 1});
+    block.SetFloat("_MainColorAlpha", 2.5f);
+    metal.SetPropertyBlock(block);
+
+    // A second camera draws a far-away yellow square into a texture that a UI image shows in
+    // the bottom-left 64 x 64 pixels; the texture is 0.64 units across, 100 pixels a unit.
+    auto& rig = GameObject::Create("TextureCamera");
+    Transform::Of(rig).localPosition = {100, 0, -10};
+    auto& textureCamera = rig.AddComponent<Camera>();
+    textureCamera.orthographicSize = 0.32f;
+    textureCamera.cullingMask = 1u << Layers::kMinimap;
+    textureCamera.backgroundColor = Rgba{0, 0, 0, 1};
+    textureCamera.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    auto& far = place("Far", {100, 0, 0}, {1, 1, 0, 1});
+    Transform::Of(far.gameObject()).layer = Layers::kMinimap;
+    ImageAt("Minimap", nullptr, 0, 0, 64, 64).sprite = textureCamera.targetTexture->Key();
 
     Engine::Tick();
     const auto path = std::filesystem::temp_directory_path() /
@@ -94,6 +117,11 @@ TEST_F(WorldScreenshotTest, SpritesLandWhereTheCameraPutsThem) {
         {205, 235, {128, 128, 128}},
         {160, 165, {0, 0, 255}},
         {160, 158, {128, 128, 128}},
+        {260, 200, {255, 255, 255}},  // flashing
+        {300, 120, {0, 255, 255}},    // metal tinted
+        {32, 208, {255, 255, 0}},     // the far square, through the texture and the UI image
+        {4, 180, {0, 0, 0}},          // the texture's background
+        {70, 208, {128, 128, 128}},   // beside the image
     };
     for (const auto& p : probes) {
         const Pixel got = ReadPixel(shot, p.x, p.y);
