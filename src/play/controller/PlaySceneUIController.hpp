@@ -1,0 +1,41 @@
+#pragma once
+// The play HUD's controller as the world sees it: the boss bar, whether the HUD takes
+// touches, the enter-map banner's discovered mark and the world canvas.
+
+#include <memory>
+
+#include "app/play/PlaySceneServices.hpp"
+#include "engine/Handle.hpp"
+#include "foundation/util/Singleton.hpp"
+#include "network/records/rpg/MonsterRoomMemberData.hpp"
+
+namespace Zelk::Scene::Play::Controller {
+
+class PlaySceneUIController : public Zelk::Common::Util::Singleton<PlaySceneUIController>, public IPlaySceneHud {
+public:
+    void BossBeing(bool shown) { bossShown = shown; }
+    void SetBossState(const Rpg::Network::Data::MonsterRoomMemberData& record) {
+        bossHp = record.hp;
+        bossMaxHp = record.maxHp;
+    }
+    void SetBossHP(int hp) { bossHp = hp; }
+    void DiscoveredMap(int mapId) override { discoveredMapId = mapId; }
+
+    bool BlocksRaycasts() const { return blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+
+    engine::Handle<engine::GameObject> worldCanvas;  // "World Canvas"
+    engine::GameObject* WorldCanvasTransform() const { return worldCanvas.Get(); }
+
+    bool bossShown = false;
+    int bossHp = 0;
+    int bossMaxHp = 0;
+    bool blocksRaycasts = true;
+    int discoveredMapId = -1;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Zelk::Scene::Play::Controller

@@ -1,0 +1,37 @@
+#pragma once
+// The play scene's unawaited requests. A send that fails at once (no connection, a value the
+// codec cannot write) is logged instead of thrown, so no frame step or push handler ends on
+// it; a lost connection is the connection's own business.
+//
+//   PlaySend::Send(RPGRequestCode::REQUEST_CODE_MOVE, {sector, step});   // Int32 elements
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "network/RPGRequestCode.hpp"
+#include "network/QuorloRequestCode.hpp"
+
+namespace Zelk::Scene::Play {
+
+class PlaySend {
+public:
+    // What a sent request carried: its code and either its objects or its text body.
+    struct Sent {
+        int32_t code = 0;
+        std::vector<int32_t> ints;
+        std::string text;
+    };
+    using Sink = std::function<void(const Sent&)>;
+
+    static void Send(RPGRequestCode code);
+    // Each value an Int32 element of a body sent with the element-list flag.
+    static void Send(RPGRequestCode code, const std::vector<int32_t>& ints);
+    static void Send(QuorloRequestCode code, const std::string& text);
+
+    // Tests: every request goes to `sink` instead of the connection (an empty sink restores it).
+    static void SetSinkForTests(Sink sink);
+};
+
+}  // namespace Zelk::Scene::Play
