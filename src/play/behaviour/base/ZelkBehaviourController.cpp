@@ -21,10 +21,12 @@ void ZelkBehaviourController::RemoveBehaviour(ZelkBehaviour& behaviour) {
 }
 
 void ZelkBehaviourController::ExitAll() {
-    // Index walk over the live list: an Exit that removes another behaviour shortens it.
-    for (std::size_t i = 0; i < behaviourList.size(); ++i) {
+    // Index walk over the live list. An Exit may remove itself or another behaviour: the walk
+    // then stays on the index the next one moved into, so every behaviour ends once.
+    for (std::size_t i = 0; i < behaviourList.size();) {
         BehaviourPtr b = behaviourList[i];
         RunExit(*b);
+        if (i < behaviourList.size() && behaviourList[i] == b) ++i;
     }
     behaviourList.clear();
 }
