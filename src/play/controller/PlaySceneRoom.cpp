@@ -40,7 +40,6 @@
 #include "play/member/UserController.hpp"
 #include "play/net/PlaySend.hpp"
 #include "play/ui/AimIndicator.hpp"
-#include "ui/system/SystemUIController.hpp"
 
 namespace Zelk::Scene::Play::Controller {
 
@@ -79,6 +78,8 @@ T* Instantiate(const char* path, engine::GameObject* parent) {
 }
 
 WorldPlayerSyncController& Registry() { return *WorldPlayerSyncController::Instance(); }
+
+void HideLoadingCover() {}
 
 }  // namespace
 
@@ -180,9 +181,7 @@ void PlayScene::RoomEnter(std::shared_ptr<D::ZelkRoomDetailData> record) {
     for (auto& object : record->objectList) SpawnObject(std::shared_ptr<D::ObjectRoomMemberData>(record, &object));
     for (auto& attack : record->attackList) SpawnAttack(std::shared_ptr<D::AttackRoomMemberData>(record, &attack));
 
-    if (auto* system = engine::FindFirstObjectOfType<Zelk::Common::Controller::SystemUIController>()) {
-        system->ShowLoading(false);
-    }
+    HideLoadingCover();
 }
 
 void PlayScene::BossCheck(const D::MonsterRoomMemberData& record) {
