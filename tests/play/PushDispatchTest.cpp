@@ -97,7 +97,7 @@ TEST_F(PushDispatchTest, AttributesReachEachKindAndOnlyTheBossHpReachesTheBar) {
                              {30, ZelkUserAttribute::HP, 60}}));
     EXPECT_EQ(At<MonsterController>(10)->GetBehaviour<UpdateMonsterAttributeBehaviour>()->updates, 1);
     EXPECT_EQ(At<UserController>(2)->GetBehaviour<UpdateUserAttributeBehaviour>()->updates, 1);
-    EXPECT_EQ(hud->bossHp, 0);  // neither an ordinary monster nor the boss.s MAX_HP
+    EXPECT_EQ(hud->bossHp, 0);  // neither an ordinary monster nor the boss's MAX_HP
     Push(100004, Attributes({{11, ZelkUserAttribute::HP, 33}}));
     EXPECT_EQ(hud->bossHp, 33);
 }
