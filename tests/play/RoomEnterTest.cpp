@@ -6,6 +6,8 @@
 #include "PlayTestSupport.hpp"
 #include "RoomTestSupport.hpp"
 #include "engine/Scene.hpp"
+#include "login/session/SessionManager.hpp"
+#include "network/SocketManager.hpp"
 #include "network/QuorloResponseCode.hpp"
 #include "network/RPGResponseCode.hpp"
 #include "play/behaviour/AimBehaviour.hpp"
@@ -217,6 +219,41 @@ TEST_F(RoomEnterTest, LoadingAnotherSceneEndsTheRegistry) {
     auto* fresh = Zelk::Scene::Play::Controller::WorldPlayerSyncController::Instance();
     EXPECT_EQ(fresh->RoomDetailData(), nullptr);
     EXPECT_EQ(fresh->MemberCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomEnterTest, EachEnteredMapIsVisitedOnce) {
+    auto* session = ::SessionManager::Instance();
+    auto before = session->Session();
+    auto login = std::make_shared<Zelk::Network::Data::ZelkLoginData>();
+    login->visitMapIds = {3};
+    session->SetSession(login);
+    Push(kRoomEnter, Room(5, 1));
+    Push(kRoomEnter, Room(3, 1));
+    Push(kRoomEnter, Room(5, 1));
+    EXPECT_EQ(login->visitMapIds, (std::vector<int32_t>{3, 5}));
+    session->SetSession(before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomEnterTest, ANewConnectionEmptiesTheRegistryAndForgetsTheRoom) {
+    auto& socket = engine::GameObject::Create("Socket").AddComponent<SocketManager>();
+    Push(kRoomEnter, FullRoom(5));
+    ASSERT_EQ(registry->MemberCount(), 7u);
+    socket.OnSocketConnected.Raise();
+    EXPECT_EQ(registry->MemberCount(), 0u);
+    EXPECT_EQ(registry->RoomDetailData(), nullptr);
+    EXPECT_FALSE(registry->IsMyIndex(1));
+    // The next room entry is a first one again.
+    Push(kRoomEnter, FullRoom(5));
+    EXPECT_EQ(map->builds, 2);
+    EXPECT_EQ(registry->MemberCount(), 7u);
 }
 
 }  // namespace

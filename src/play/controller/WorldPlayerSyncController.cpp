@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.hpp"
+#include "login/session/SessionManager.hpp"
 #include "network/SocketManager.hpp"
 #include "play/member/MonsterController.hpp"
 #include "play/member/ObjectController.hpp"
@@ -12,7 +13,13 @@ namespace Zelk::Scene::Play::Controller {
 
 namespace {
 // The signed-in player's visited maps gain the map once.
-void AddVisitedMap(int /*mapId*/) {}
+void AddVisitedMap(int mapId) {
+    auto* manager = ::SessionManager::Instance();
+    const auto& session = manager != nullptr ? manager->Session() : nullptr;
+    if (!session) return;
+    auto& visited = session->visitMapIds;
+    if (std::find(visited.begin(), visited.end(), mapId) == visited.end()) visited.push_back(mapId);
+}
 }  // namespace
 
 void WorldPlayerSyncController::Awake() {
@@ -21,23 +28,28 @@ void WorldPlayerSyncController::Awake() {
         sceneLoaded_.Dispose();
         engine::Destroy(gameObject());
     });
-    if (auto* socket = engine::FindFirstObjectOfType<::SocketManager>()) {
-        engine::Handle<WorldPlayerSyncController> self = this;
-        connectedId_ = socket->OnSocketConnected.Add([self] {
-            if (auto* registry = self.Get()) registry->Clear();
-        });
-    }
+    WatchConnection();
+}
+
+void WorldPlayerSyncController::WatchConnection() {
+    if (socket_) return;
+    auto* socket = engine::FindFirstObjectOfType<::SocketManager>();
+    if (socket == nullptr) return;
+    socket_ = socket;
+    engine::Handle<WorldPlayerSyncController> self = this;
+    connectedId_ = socket->OnSocketConnected.Add([self] {
+        if (auto* registry = self.Get()) registry->Clear();
+    });
 }
 
 void WorldPlayerSyncController::OnDestroy() {
     sceneLoaded_.Dispose();
-    if (connectedId_ != 0) {
-        if (auto* socket = engine::FindFirstObjectOfType<::SocketManager>()) socket->OnSocketConnected.Remove(connectedId_);
-    }
+    if (auto* socket = socket_.Get()) socket->OnSocketConnected.Remove(connectedId_);
     PersistentSingleton::OnDestroy();
 }
 
 void WorldPlayerSyncController::SetRoomDetailData(RoomRecord record) {
+    WatchConnection();
     roomDetailData_ = std::move(record);
     if (roomDetailData_) AddVisitedMap(roomDetailData_->mapId);
 }

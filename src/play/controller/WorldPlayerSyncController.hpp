@@ -18,6 +18,7 @@
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
 #include "play/member/RoomMemberController.hpp"
 
+class SocketManager;
 class UserController;
 class MonsterController;
 class ObjectController;
@@ -77,10 +78,14 @@ private:
         return found;
     }
 
+    // Empties the registry on each new connection of the scene's connection.
+    void WatchConnection();
+
     RoomRecord roomDetailData_;
     std::vector<int> order_;
     std::unordered_map<int, engine::Handle<RoomMemberController>> index_;
     engine::Subscription sceneLoaded_;
+    engine::Handle<::SocketManager> socket_;
     uint64_t connectedId_ = 0;
 };
 
