@@ -36,6 +36,7 @@
 #include "engine/script/ScriptRunner.hpp"
 #include "foundation/Const.hpp"
 #include "login/StartupScenes.hpp"
+#include "play/PlaySceneSetup.hpp"
 
 #ifndef ZELK_DEFAULT_SETTINGS
 #define ZELK_DEFAULT_SETTINGS "config/development.json"
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
     }
 
     Zelk::Scene::RegisterStartupScenes();
+    Zelk::Scene::Play::RegisterPlayScene();
     engine::SceneManager::LoadScene(Zelk::Scene::kFirstScene);
     const long ran = engine::Engine::Run(options.frames);
     spdlog::info("Client stopped after {} frames", ran);

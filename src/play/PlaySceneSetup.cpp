@@ -1,0 +1,88 @@
+#include "play/PlaySceneSetup.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "play/camera/FollowCamera.hpp"
+#include "play/controller/MapController.hpp"
+#include "play/controller/MemberTemplates.hpp"
+#include "play/controller/PlayScene.hpp"
+#include "play/controller/PlaySceneUIController.hpp"
+#include "play/input/Joystick.hpp"
+#include "play/input/UIInputComponent.hpp"
+
+namespace Zelk::Scene::Play {
+
+namespace {
+
+engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Image& Picture(engine::GameObject& object, engine::Color color, bool touchable) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = touchable;
+    return image;
+}
+
+// The movement stick: a touch area at the lower left; its background moves to the press.
+void BuildMoveStick(engine::GameObject& hud) {
+    auto& area = engine::GameObject::Create("Move", &hud);
+    area.SetActive(false);
+    Rect(area, {0, 0}, {300, 300}, {560, 560});
+    Picture(area, {1, 1, 1, 0.02f}, true);
+    auto& background = engine::GameObject::Create("Background", &area);
+    auto& backgroundRect = Rect(background, {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(background, {1, 1, 1, 0.25f}, false);
+    auto& handle = engine::GameObject::Create("Handle", &background);
+    auto& handleRect = Rect(handle, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Picture(handle, {1, 1, 1, 0.6f}, false);
+    auto& stick = area.AddComponent<MoveJoystick>();
+    stick.background = &backgroundRect;
+    stick.handle = &handleRect;
+    area.AddComponent<UIInputComponent>("Move");
+    area.SetActive(true);
+}
+
+}  // namespace
+
+void BuildPlayWorld(engine::GameObject* hud) {
+    RegisterMemberTemplates();
+
+    auto& rig = engine::GameObject::Create("Camera Rig");
+    auto& camera = rig.AddComponent<FollowCamera>();
+    auto& members = engine::GameObject::Create("RoomMembers");
+    engine::GameObject::Create("Map").AddComponent<Controller::MapController>();
+
+    auto& hudObject = engine::GameObject::Create("PlaySceneUI");
+    auto& hudController = hudObject.AddComponent<Controller::PlaySceneUIController>();
+    hudController.worldCanvas = &engine::GameObject::Create("World Canvas");
+
+    if (hud == nullptr) {
+        hud = &engine::GameObject::Create("HUD Canvas");
+        hud->AddComponent<engine::Canvas>();
+        hud->AddComponent<engine::RectTransform>().StretchToParent();
+    }
+    BuildMoveStick(*hud);
+
+    // Made last and inactive until wired, so its creation-time registrations see a whole scene.
+    auto& controller = engine::GameObject::Create("PlayScene");
+    controller.SetActive(false);
+    auto& scene = controller.AddComponent<Controller::PlayScene>();
+    scene.followCamera = &camera;
+    scene.roomMemberRoot = &members;
+    controller.SetActive(true);
+}
+
+void RegisterPlayScene() {
+    engine::SceneManager::Register("PlayScene", [] { BuildPlayWorld(nullptr); });
+}
+
+}  // namespace Zelk::Scene::Play
