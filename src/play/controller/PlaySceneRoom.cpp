@@ -79,6 +79,18 @@ T* Instantiate(const char* path, engine::GameObject* parent) {
 
 WorldPlayerSyncController& Registry() { return *WorldPlayerSyncController::Instance(); }
 
+// A new member for `record` from the kind's template, its record and game index set; null
+// when the index is in the room already or the template is missing.
+template <class T, class R>
+T* NewMember(const char* path, engine::GameObject* parent, const std::shared_ptr<R>& record, std::shared_ptr<R> T::*field) {
+    if (Registry().Contains(record->gameIndex)) return nullptr;
+    T* member = Instantiate<T>(path, parent);
+    if (member == nullptr) return nullptr;
+    member->*field = record;
+    member->gameIndex = record->gameIndex;
+    return member;
+}
+
 void HideLoadingCover() {}
 
 }  // namespace
@@ -201,13 +213,10 @@ void PlayScene::BossCheck(const D::MonsterRoomMemberData& record) {
 // --- spawns -------------------------------------------------------------------------------
 
 UserController* PlayScene::SpawnUser(std::shared_ptr<D::ZelkUserRoomMemberData> record) {
-    auto& registry = Registry();
-    if (registry.Contains(record->gameIndex)) return nullptr;
-    auto* user = Instantiate<UserController>(kUserRoot, RoomMemberRoot());
+    auto* user = NewMember(kUserRoot, RoomMemberRoot(), record, &UserController::userRoomMemberData);
     if (user == nullptr) return nullptr;
+    auto& registry = Registry();
     const int index = record->gameIndex;
-    user->userRoomMemberData = record;
-    user->gameIndex = index;
     const auto [base, velocity] = BaseAndVelocity(record->move);
     user->AddBehaviour<MoveBehaviour>({base, velocity});
     user->AddBehaviour<LoadUserModelBehaviour>({base});
@@ -229,13 +238,10 @@ UserController* PlayScene::SpawnUser(std::shared_ptr<D::ZelkUserRoomMemberData> 
 }
 
 MonsterController* PlayScene::SpawnMonster(std::shared_ptr<D::MonsterRoomMemberData> record) {
-    auto& registry = Registry();
-    if (registry.Contains(record->gameIndex)) return nullptr;
-    auto* monster = Instantiate<MonsterController>(kMonsterRoot, RoomMemberRoot());
+    auto* monster = NewMember(kMonsterRoot, RoomMemberRoot(), record, &MonsterController::monsterRoomMemberData);
     if (monster == nullptr) return nullptr;
+    auto& registry = Registry();
     const int index = record->gameIndex;
-    monster->monsterRoomMemberData = record;
-    monster->gameIndex = index;
     const auto [base, velocity] = BaseAndVelocity(record->move);
     monster->AddBehaviour<LoadMonsterModelBehaviour>({base});
     monster->AddBehaviour<MoveBehaviour>({base, velocity});
@@ -247,13 +253,10 @@ MonsterController* PlayScene::SpawnMonster(std::shared_ptr<D::MonsterRoomMemberD
 }
 
 ObjectController* PlayScene::SpawnObject(std::shared_ptr<D::ObjectRoomMemberData> record) {
-    auto& registry = Registry();
-    if (registry.Contains(record->gameIndex)) return nullptr;
-    auto* object = Instantiate<ObjectController>(kObjectRoot, RoomMemberRoot());
+    auto* object = NewMember(kObjectRoot, RoomMemberRoot(), record, &ObjectController::objectRoomMemberData);
     if (object == nullptr) return nullptr;
+    auto& registry = Registry();
     const int index = record->gameIndex;
-    object->objectRoomMemberData = record;
-    object->gameIndex = index;
     object->SetPosition(glm::vec3(record->x, record->z, 0) / 10000.0f);
     object->AddBehaviour<LoadObjectModelBehaviour>();
     registry.Register(index, *object);
@@ -262,24 +265,18 @@ ObjectController* PlayScene::SpawnObject(std::shared_ptr<D::ObjectRoomMemberData
 }
 
 RoomMemberController* PlayScene::SpawnItem(std::shared_ptr<D::ItemRoomMemberData> record) {
-    auto& registry = Registry();
-    if (registry.Contains(record->gameIndex)) return nullptr;
-    auto* item = Instantiate<ItemController>(kItemRoot, RoomMemberRoot());
+    auto* item = NewMember(kItemRoot, RoomMemberRoot(), record, &ItemController::itemRoomMemberData);
     if (item == nullptr) return nullptr;
-    item->itemRoomMemberData = record;
-    item->gameIndex = record->gameIndex;
+    auto& registry = Registry();
     item->AddBehaviour<LoadItemModelBehaviour>();
     registry.Register(record->gameIndex, *item);
     return item;
 }
 
 RoomMemberController* PlayScene::SpawnAttack(std::shared_ptr<D::AttackRoomMemberData> record) {
-    auto& registry = Registry();
-    if (registry.Contains(record->gameIndex)) return nullptr;
-    auto* attack = Instantiate<AttackController>(kAttackRoot, RoomMemberRoot());
+    auto* attack = NewMember(kAttackRoot, RoomMemberRoot(), record, &AttackController::attackRoomMemberData);
     if (attack == nullptr) return nullptr;
-    attack->attackRoomMemberData = record;
-    attack->gameIndex = record->gameIndex;
+    auto& registry = Registry();
     glm::vec3 euler = attack->EulerAngles();
     euler.z = static_cast<float>(90 - record->angleDegree);
     attack->SetEulerAngles(euler);
