@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/camera/Camera.hpp"
 #include "play/camera/FollowCamera.hpp"
+#include "play/camera/ShakeTransform.hpp"
 #include "play/controller/MapController.hpp"
 #include "play/controller/MemberTemplates.hpp"
 #include "play/controller/PlayScene.hpp"
@@ -57,7 +59,10 @@ void BuildPlayWorld(engine::GameObject* hud) {
     RegisterMemberTemplates();
 
     auto& rig = engine::GameObject::Create("Camera Rig");
+    rig.AddComponent<engine::Camera>().mainCamera = true;
+    auto& shake = rig.AddComponent<ShakeTransform>();
     auto& camera = rig.AddComponent<FollowCamera>();
+    camera.shakeTf = &shake;
     auto& members = engine::GameObject::Create("RoomMembers");
     engine::GameObject::Create("Map").AddComponent<Controller::MapController>();
 

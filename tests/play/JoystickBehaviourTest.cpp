@@ -11,6 +11,7 @@
 #include "play/input/ObstacleQuery.hpp"
 #include "play/input/UIInputComponent.hpp"
 #include "play/member/UserController.hpp"
+#include "engine/world/BoxCollider2D.hpp"
 
 namespace {
 
@@ -246,6 +247,66 @@ TEST(JoystickSnapTest, BandsOfBothAxes) {
     stick.input = {0.2f, 0};
     EXPECT_EQ(stick.Horizontal(), 1);
     engine::Engine::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The same decisions against box colliders on the "Collider" layer through the engine's queries.
+class StickAgainstCollidersTest : public playtest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto& stickObject = engine::GameObject::Create("Move");
+        stickObject.AddComponent<UIInputComponent>("Move");
+        stick = &stickObject.AddComponent<Joystick>();
+        user = &engine::GameObject::Create("Me").AddComponent<UserController>();
+        behaviour = user->AddBehaviour<JoystickBehaviour>();
+    }
+    void Wall(glm::vec2 centre, glm::vec2 size, int layer = engine::Layers::kCollider) {
+        auto& wall = engine::GameObject::Create("Wall");
+        auto& t = engine::Transform::Of(wall);
+        t.localPosition = glm::vec3(centre, 0);
+        t.layer = layer;
+        wall.AddComponent<engine::BoxCollider2D>().size = size;
+    }
+    Joystick* stick = nullptr;
+    UserController* user = nullptr;
+    std::shared_ptr<JoystickBehaviour> behaviour;
+};
+
+TEST_F(StickAgainstCollidersTest, AWallAheadShrinksTheStep) {
+    Wall({0, 0.655f + 0.5f}, {4, 1});  // its face 0.155 above the character's box
+    stick->input = {0, 1};
+    behaviour->FixedTick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kMoveTo);
+    EXPECT_EQ(sent[0].ints.at(2), 5);
+}
+
+TEST_F(StickAgainstCollidersTest, AWallOnAnotherLayerIsNoObstacle) {
+    Wall({0, 1.1f}, {4, 1}, engine::Layers::kDefault);
+    stick->input = {0, 1};
+    behaviour->FixedTick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kMove);
+}
+
+TEST_F(StickAgainstCollidersTest, ACornerOfTwoTouchingWallsStops) {
+    Wall({1, 0}, {1, 4});   // touching on the right
+    Wall({0, 1}, {4, 1});   // touching above
+    const float h = std::sqrt(0.5f);
+    stick->input = {h, h};
+    behaviour->lastSpeedStep = 10;  // as if reached in open field
+    behaviour->FixedTick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, kStop);
+    behaviour->FixedTick();
+    behaviour->FixedTick();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].code, kMoveTo);
+    EXPECT_EQ(sent[1].ints.at(2), 0);
 }
 
 }  // namespace

@@ -82,19 +82,22 @@ TEST_F(MoveBehaviourTest, FacingTable) {
         auto& user = Member<UserController>({0, 0, 0});
         user.RefreshBehaviour<MoveBehaviour>({glm::vec3(0.0f), velocity});
         EXPECT_EQ(user.GetBehaviour<MoveBehaviour>()->Direction(), c.user) << c.vx;
-        EXPECT_EQ(user.EulerAngles(), glm::vec3(0.0f)) << "players are not turned";
+        EXPECT_NEAR(glm::length(user.EulerAngles()), 0.0f, 1e-3) << "players are not turned";
         EXPECT_EQ(user.movingDirection, glm::vec3(c.vx, 0, 0)) << c.vx;
 
         auto& monster = Member<MonsterController>({0, 0, 0});
         monster.RefreshBehaviour<MoveBehaviour>({glm::vec3(0.0f), velocity});
         EXPECT_EQ(monster.GetBehaviour<MoveBehaviour>()->Direction(), c.monster) << c.vx;
-        EXPECT_EQ(monster.EulerAngles().y, c.monsterYaw) << c.vx;
+        // Turned about y only: its right points along -x when turned by 180 degrees.
+        EXPECT_NEAR(monster.Transform().Right().x, c.monsterYaw == 180 ? -1.0f : 1.0f, 1e-4) << c.vx;
+        EXPECT_NEAR(monster.Transform().Up().y, 1.0f, 1e-4) << c.vx;
 
         auto& attack = engine::GameObject::Create("Attack").AddComponent<AttackController>();
         attack.SetEulerAngles({0, 0, 60});
         attack.AddBehaviour<MoveBehaviour>({glm::vec3(0.0f), velocity});
         EXPECT_EQ(attack.GetBehaviour<MoveBehaviour>()->Direction(), Facing::Left) << c.vx;
-        EXPECT_EQ(attack.EulerAngles(), glm::vec3(0, 0, 60)) << c.vx;
+        EXPECT_NEAR(attack.EulerAngles().z, 60.0f, 1e-3) << c.vx;
+        EXPECT_NEAR(attack.Transform().Forward().z, 1.0f, 1e-4) << c.vx;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(PlaySceneSetupTest, TheSceneEntersTheWorldAndBuildsTheRoom) {
               nullptr);
 
     auto room = Room(1, 1);
-    room->userList = {User(1, "me"), User(2, "Bob")};
+    room->userList = {User(1, "me", 500000, 300000), User(2, "Bob")};  // the field's middle
     Quorlo::Common::DataNotificationManager<ZelkRoomDetailData>::GetInstance()->Notify(10001, room);
     auto* registry = Zelk::Scene::Play::Controller::WorldPlayerSyncController::Instance();
     auto* me = registry->GetMember<UserController>(1);

@@ -91,7 +91,7 @@ TEST_F(RoomEnterTest, FirstEntryBuildsTheMapAndSpawnsEveryKindInOrder) {
     EXPECT_TRUE(Has<MoveBehaviour>(me) && Has<LoadUserModelBehaviour>(me) && Has<FXLoadBehaviour>(me) &&
                 Has<PartsRotateBehaviour>(me) && Has<UpdateUserAttributeBehaviour>(me));
     EXPECT_TRUE(Has<SearchBehaviour>(me) && Has<JoystickBehaviour>(me) && Has<AimBehaviour>(me) && Has<AutoAttackBehaviour>(me));
-    EXPECT_EQ(camera->Target(), me);
+    EXPECT_EQ(camera->Target(), &me->gameObject());
     EXPECT_TRUE(hud->blocksRaycasts);
 
     auto* bob = registry->GetMember<UserController>(2);
@@ -109,7 +109,7 @@ TEST_F(RoomEnterTest, FirstEntryBuildsTheMapAndSpawnsEveryKindInOrder) {
     EXPECT_EQ(item->Position(), glm::vec3(3, 4, 0));
     auto* attack = registry->GetMember<AttackController>(40);
     ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(attack->EulerAngles().z, 60.0f);
+    EXPECT_NEAR(attack->EulerAngles().z, 60.0f, 1e-3);
     EXPECT_TRUE(Has<LoadAttackModelBehaviour>(attack) && Has<MoveBehaviour>(attack));
 
     // Kinds and unknown indexes.

@@ -11,6 +11,7 @@
 
 #include "engine/Handle.hpp"
 #include "engine/Subscription.hpp"
+#include "engine/world/Layers.hpp"
 #include "foundation/IDataObserver.hpp"
 #include "network/records/rpg/StopData.hpp"
 #include "play/behaviour/base/ZelkBehaviourController.hpp"
@@ -24,7 +25,7 @@ class JoystickBehaviour : public Base::ZelkBehaviour,
                           public Quorlo::Common::IDataObserver<std::vector<Rpg::Network::Data::StopData>> {
 public:
     // The bit of the object layer "Collider".
-    static constexpr uint32_t kColliderMask = 1u << 8;
+    static constexpr uint32_t kColliderMask = 1u << engine::Layers::kCollider;
 
     void Enter(Base::ZelkBehaviourController& root, const Base::BehaviourData& data) override;
     void FixedTick() override;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
+#include "engine/world/BoxCollider.hpp"
 #include "play/member/AttackController.hpp"
 #include "play/member/ItemController.hpp"
 #include "play/member/MonsterController.hpp"
@@ -24,6 +25,10 @@ T& WithModelRoot(engine::GameObject& root) {
 void RegisterMemberTemplates() {
     engine::Resources::RegisterTemplate(kUserRoot, [](engine::GameObject& root) {
         WithModelRoot<UserController>(root);
+        // What the touch ray finds a player by.
+        auto& box = root.AddComponent<engine::BoxCollider>();
+        box.center = {0, 0.75f, 0};
+        box.size = {1, 1.5f, 1};
         engine::GameObject::Create("FXRoot", &root);
         engine::GameObject::Create("Foot", &root);
     });

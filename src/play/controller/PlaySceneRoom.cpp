@@ -4,6 +4,10 @@
 #include "app/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Resources.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/world/Physics.hpp"
+#include "engine/world/Touches.hpp"
 #include "foundation/DataNotificationManager.hpp"
 #include "network/QuorloResponseCode.hpp"
 #include "network/RPGResponseCode.hpp"
@@ -40,6 +44,7 @@
 #include "play/member/UserController.hpp"
 #include "play/net/PlaySend.hpp"
 #include "play/ui/AimIndicator.hpp"
+#include "ui/system/SystemUIController.hpp"
 
 namespace Zelk::Scene::Play::Controller {
 
@@ -91,7 +96,11 @@ T* NewMember(const char* path, engine::GameObject* parent, const std::shared_ptr
     return member;
 }
 
-void HideLoadingCover() {}
+void HideLoadingCover() {
+    if (auto* system = engine::FindFirstObjectOfType<Zelk::Common::Controller::SystemUIController>()) {
+        system->ShowLoading(false);
+    }
+}
 
 }  // namespace
 
@@ -162,7 +171,20 @@ void PlayScene::OnDestroy() {
     PlaySceneServices::SetRoomProvider({});
 }
 
-void PlayScene::Update() {}
+// Touching another player asks the server for its profile.
+void PlayScene::Update() {
+    if (engine::Touches::Count() == 0) return;
+    const engine::Touch touch = engine::Touches::Get(0);
+    if (touch.phase != engine::TouchPhase::Began || engine::EventSystem::IsPointerOverGameObject()) return;
+    FollowCamera* rig = GetFollowCamera();
+    engine::Camera* camera = rig != nullptr ? rig->Camera() : nullptr;
+    if (camera == nullptr) return;
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(touch.position));
+    if (!hit || hit->collider == nullptr) return;
+    auto* user = hit->collider->gameObject().GetComponent<UserController>();
+    if (user == nullptr || Registry().IsMyIndex(user->gameIndex) || !user->userRoomMemberData) return;
+    PlaySend::Send(QuorloRequestCode::REQUEST_CODE_SEARCH_USER, user->userRoomMemberData->name);
+}
 
 // --- room enter ---------------------------------------------------------------------------
 

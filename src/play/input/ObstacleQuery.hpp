@@ -1,6 +1,6 @@
 #pragma once
 // The 2D obstacle queries the movement stick asks: a box overlap and a box cast on a layer
-// mask. The play scene installs the engine's queries; tests install their own.
+// mask: the engine's 2D queries unless another is installed (tests install their own).
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     virtual std::vector<ObstacleHit> BoxCastAll(glm::vec2 origin, glm::vec2 size, float angleDegrees,
                                                 glm::vec2 direction, float distance, uint32_t layerMask) = 0;
 
-    // The installed queries (a field without obstacles when none is).
+    // The installed queries, else the engine's.
     static IObstacleQuery& Current();
     static void Install(std::shared_ptr<IObstacleQuery> query);
 };

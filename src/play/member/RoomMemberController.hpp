@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Handle.hpp"
+#include "engine/world/Transform.hpp"
 #include "play/behaviour/base/ZelkBehaviourController.hpp"
 
 class RoomMemberController : public Zelk::Scene::Play::Behaviour::Base::ZelkBehaviourController {
@@ -21,14 +22,15 @@ public:
     // (cos a, sin a, 0) of the aim angle.
     glm::vec3 getCurrentRotationDirection() const;
 
-    // World position and Euler angles (degrees) of the member's object.
-    glm::vec3 Position() const { return position_; }
-    void SetPosition(const glm::vec3& position) { position_ = position; }
-    void Translate(const glm::vec3& offset) { position_ += offset; }
-    glm::vec3 EulerAngles() const { return euler_; }
-    void SetEulerAngles(const glm::vec3& degrees) { euler_ = degrees; }
+    // The member object's transform (made with the member).
+    engine::Transform& Transform() const { return engine::Transform::Of(gameObject()); }
+    glm::vec3 Position() const { return Transform().Position(); }
+    void SetPosition(const glm::vec3& position) { Transform().SetPosition(position); }
+    void Translate(const glm::vec3& offset) { Transform().Translate(offset); }
+    // Local Euler angles in degrees, each in [0, 360).
+    glm::vec3 EulerAngles() const { return Transform().LocalEulerAngles(); }
+    void SetEulerAngles(const glm::vec3& degrees) { Transform().SetLocalEulerAngles(degrees); }
 
-private:
-    glm::vec3 position_{0.0f};
-    glm::vec3 euler_{0.0f};
+protected:
+    void Awake() override { engine::Transform::Of(gameObject()); }
 };
