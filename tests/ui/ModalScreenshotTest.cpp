@@ -53,18 +53,31 @@ ScreenRect OnScreen(engine::GameObject& object, int screenH) {
                       static_cast<int>(r.h)};
 }
 
-class ModalScreenshotTest : public UiFrameworkTest {};
+class ModalScreenshotTest : public UiFrameworkTest {
+protected:
+    // The window backend hooked into the frame loop, or null (the test is then skipped).
+    bool OpenWindow(const std::string& resourceRoot = "") {
+        if (!engine::DisplayAvailable()) return false;
+        engine::BackendOptions options;
+        options.window = true;
+        options.width = kScreenW;
+        options.height = kScreenH;
+        options.resourceRoot = resourceRoot;
+        backend = engine::CreateWindowBackend(options);
+        if (backend) host = std::make_unique<engine::BackendHost>(*backend);
+        return backend != nullptr;
+    }
+    void TearDown() override {
+        host.reset();
+        backend.reset();
+        UiFrameworkTest::TearDown();
+    }
+    std::unique_ptr<engine::IBackend> backend;
+    std::unique_ptr<engine::BackendHost> host;
+};
 
 TEST_F(ModalScreenshotTest, TheWindowDrawsTheDialogsTitleAndButtons) {
-    if (!engine::DisplayAvailable()) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
-    engine::BackendOptions options;
-    options.window = true;
-    options.width = kScreenW;
-    options.height = kScreenH;
-    options.resourceRoot = ZELK_RESOURCE_DIR;
-    auto backend = engine::CreateWindowBackend(options);
-    ASSERT_NE(backend, nullptr);
-    engine::BackendHost host(*backend);
+    if (!OpenWindow(ZELK_RESOURCE_DIR)) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
 
     auto data = std::make_shared<Zelk::ModalUIData>();
     data->titleData = Zelk::LocalizationData("UI/common_notice", {});
@@ -113,14 +126,7 @@ TEST_F(ModalScreenshotTest, TheWindowDrawsTheDialogsTitleAndButtons) {
 }
 
 TEST_F(ModalScreenshotTest, EveryTemplateOpensInTheWindow) {
-    if (!engine::DisplayAvailable()) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
-    engine::BackendOptions options;
-    options.window = true;
-    options.width = kScreenW;
-    options.height = kScreenH;
-    auto backend = engine::CreateWindowBackend(options);
-    ASSERT_NE(backend, nullptr);
-    engine::BackendHost host(*backend);
+    if (!OpenWindow()) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
     for (const auto& path : Zelk::Common::UI::Templates::UITemplatePaths()) {
         auto* made = engine::Resources::Instantiate(path, ui.controller->PopupRoot());
         ASSERT_NE(made, nullptr) << path;

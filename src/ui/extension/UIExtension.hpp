@@ -101,13 +101,21 @@ public:
 private:
     template <class T>
     static engine::Task<engine::Handle<T>> As(engine::Task<engine::Handle<UIBase>> opening) {
-        engine::Handle<UIBase> ui = co_await opening;
-        engine::Handle<T> typed;
-        if (ui) {
-            typed = dynamic_cast<T*>(ui.Get());
-            if (!typed) throw std::bad_cast();
-        }
-        co_return typed;
+        engine::CompletionSource<engine::Handle<T>> typed;
+        opening.ContinueWith([opening, typed]() mutable {
+            if (opening.IsCanceled()) {
+                typed.TrySetCanceled();
+            } else if (opening.IsFaulted()) {
+                typed.TrySetException(opening.Exception());
+            } else if (const auto& ui = opening.Result(); !ui) {
+                typed.TrySetResult(engine::Handle<T>());
+            } else if (T* screen = dynamic_cast<T*>(ui.Get())) {
+                typed.TrySetResult(engine::Handle<T>(screen));
+            } else {
+                typed.TrySetException(std::make_exception_ptr(std::bad_cast()));
+            }
+        });
+        return typed.GetTask();
     }
 };
 
