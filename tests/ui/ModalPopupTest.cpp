@@ -255,7 +255,7 @@ TEST_F(ModalPopupTest, AWrongRecordIsLoggedAndTheDialogStillOpens) {
 }
 
 TEST_F(ModalPopupTest, EveryTemplateOpensHeadless) {
-    for (const auto& path : Zelk::Common::UI::Templates::UITemplatePaths()) {
+    for (const auto& path : AllTemplatePaths()) {
         auto* made = engine::Resources::Instantiate(path, ui.controller->PopupRoot());
         ASSERT_NE(made, nullptr) << path;
         engine::Engine::Tick(0.02);

@@ -127,7 +127,7 @@ TEST_F(ModalScreenshotTest, TheWindowDrawsTheDialogsTitleAndButtons) {
 
 TEST_F(ModalScreenshotTest, EveryTemplateOpensInTheWindow) {
     if (!OpenWindow()) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
-    for (const auto& path : Zelk::Common::UI::Templates::UITemplatePaths()) {
+    for (const auto& path : AllTemplatePaths()) {
         auto* made = engine::Resources::Instantiate(path, ui.controller->PopupRoot());
         ASSERT_NE(made, nullptr) << path;
         Frames(0.04);

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
@@ -17,6 +22,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "foundation/DataNotificationManager.hpp"
+#include "foundation/userdata/DataManager.hpp"
 #include "network/records/common/EmptyResponseData.hpp"
 #include "network/records/common/StringResponseData.hpp"
 #include "ui/base/PopupBase.hpp"
@@ -82,6 +88,11 @@ protected:
         engine::Engine::ResetForTests();
         engine::EventSystem::Reset();
         engine::Resources::SetRoot(ZELK_RESOURCE_DIR);
+        // User data (tab states, options) goes to a folder of the test's own.
+        dataFolder_ = std::filesystem::temp_directory_path() / ("zelk-ui-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataFolder_);
+        engine::DataFolder::SetForTests(dataFolder_);
+        Zelk::Common::Manager::DataManager::ResetForTests();
         engine::Localization::ResetToPackaged();
         engine::Canvas::SetScreenSize(kScreenW, kScreenH);
         Zelk::Snackbar::ResetForTests();
@@ -110,6 +121,15 @@ protected:
         engine::EventSystem::Reset();
         engine::Resources::ResetForTests();
         Zelk::Snackbar::ResetForTests();
+        Zelk::Common::Manager::DataManager::ResetForTests();
+        engine::DataFolder::Reset();
+        std::filesystem::remove_all(dataFolder_);
+    }
+    // Every template the framework registers: screens, overlays and widgets.
+    static std::vector<std::string> AllTemplatePaths() {
+        auto paths = Zelk::Common::UI::Templates::UITemplatePaths();
+        for (auto& p : Zelk::Common::UI::Templates::WidgetTemplatePaths()) paths.push_back(p);
+        return paths;
     }
 
     // Frames of 20 ms until the task is done (fails the test after 10 s of frames).
@@ -148,6 +168,7 @@ protected:
     }
 
     Zelk::Common::UI::Templates::UIRoot ui;
+    std::filesystem::path dataFolder_;
 };
 
 }  // namespace uitest

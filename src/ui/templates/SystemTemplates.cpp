@@ -11,6 +11,7 @@
 namespace Zelk::Common::UI::Templates {
 
 void RegisterModalTemplates();
+void RegisterWidgetTemplates();
 
 namespace {
 
@@ -85,6 +86,7 @@ std::vector<std::string> UITemplatePaths() {
 
 void RegisterUITemplates() {
     RegisterModalTemplates();
+    RegisterWidgetTemplates();
     engine::Resources::RegisterTemplate(Zelk::Snackbar::kPrefabPath, BuildSnackbar);
 }
 
