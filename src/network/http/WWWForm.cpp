@@ -1,23 +1,20 @@
 #include "network/http/WWWForm.hpp"
 
+#include <curl/curl.h>
+
+#include <memory>
+#include <stdexcept>
+
 namespace Quorlo::Network {
 namespace {
 
+// Percent-encodes everything but the unreserved characters (letters, digits, "-", "_", ".", "~").
 std::string Escape(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
+    if (text.empty()) return {};
+    std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    if (!escaped) throw std::runtime_error("form field could not be encoded");
+    return escaped.get();
 }
 
 }  // namespace
