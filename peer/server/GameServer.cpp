@@ -137,6 +137,7 @@ GameServer::GameServer(GameServerOptions options) : options_(std::move(options))
         }
         tables_[table.name] = content;
     }
+    tables_["ItemType"] = WorldPeer::WithEquipment(tables_["ItemType"], ReadFile(options_.tables / "EquipmentItemType.json"));
     const auto texts = nlohmann::json::parse(ReadFile(options_.tables / "Texts.json"), nullptr, false);
     if (texts.is_object()) {
         for (const auto& [id, text] : texts.items()) {
@@ -149,7 +150,30 @@ GameServer::GameServer(GameServerOptions options) : options_(std::move(options))
     }
 }
 
+GameServer::~GameServer() {
+    ticking_ = false;
+    if (ticker_.joinable()) ticker_.join();
+}
+
 void GameServer::Serve(LoopbackPeer& peer, const std::string& address) {
+    // The world's timed pushes (portal walks, equipment changes) go to the client that
+    // entered the world last.
+    if (!ticker_.joinable()) {
+        ticking_ = true;
+        ticker_ = std::thread([this, &peer] {
+            while (ticking_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::string key;
+                {
+                    std::lock_guard tickLock(tickMutex_);
+                    key = worldConnection_;
+                }
+                if (key.empty()) continue;
+                const auto due = world_.Due(key, WorldPeer::Clock::now());
+                if (!due.empty()) peer.Send(due);
+            }
+        });
+    }
     peer.ReplyToOthers([this, &peer, address](const RequestFrame& frame) {
         if (options_.closeAfter != 0 && frame.code == options_.closeAfter) {
             Log(address, frame);
@@ -249,18 +273,24 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
         return Frame(Code(RPGResponseCode::RESPONSE_CODE_TEXT), RecordBody(text));
     }
     if (code == Code(R::REQUEST_CODE_WORLD_ENTER)) {
-        Zelk::Network::Data::ZelkRoomDetailData room;
-        room.roomName = "Bonetown";
-        room.roomId = 1;
-        room.masterGameIndex = 1;
-        room.myIndex = 1;
-        room.maxUser = 50;
-        room.mapId = kHomeMap;
-        room.width = 40 * 10000;
-        room.height = 30 * 10000;
-        room.mapName = "Bonetown";
-        room.textureResource = "Bonetown";
-        return Frame(Code(QuorloResponseCode::RESPONSE_CODE_COMMON_ROOMENTER_SUCCESS), RecordBody(room));
+        const std::string key = address + "#" + std::to_string(frame.connection);
+        {
+            std::lock_guard tickLock(tickMutex_);
+            worldConnection_ = key;
+        }
+        return world_.Enter(key, connection.player.id, connection.player.nickname);
+    }
+    if (code == Code(R::REQUEST_CODE_MOVE) || code == Code(R::REQUEST_CODE_STOP)) {
+        const std::string key = address + "#" + std::to_string(frame.connection);
+        if (code == Code(R::REQUEST_CODE_STOP)) return world_.Stop(key);
+        Zelk::Network::ByteReader reader(frame.body);
+        try {
+            const int32_t sector = reader.GetInt32();
+            const int32_t step = reader.GetInt32();
+            return world_.Move(key, sector, step);
+        } catch (const std::exception&) {
+            return {};
+        }
     }
     for (const auto& table : kTables) {
         if (code == table.request) return MetaData(code, frame);

@@ -9,13 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "peer/LoopbackPeer.hpp"
 #include "peer/server/PlayerBook.hpp"
+#include "peer/server/WorldPeer.hpp"
 
 namespace Zelk::Peer {
 
@@ -31,6 +34,9 @@ struct GameServerOptions {
 class GameServer {
 public:
     explicit GameServer(GameServerOptions options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
 
     // Answers every request that reaches `peer`, which listens on `address`.
     void Serve(LoopbackPeer& peer, const std::string& address);
@@ -61,6 +67,11 @@ private:
     std::mutex mutex_;
     std::map<std::pair<std::string, int>, Connection> connections_;
     std::ofstream frameLog_;
+    WorldPeer world_;
+    std::mutex tickMutex_;
+    std::string worldConnection_;
+    std::atomic<bool> ticking_{false};
+    std::thread ticker_;  // last: it stops before the rest goes
 };
 
 }  // namespace Zelk::Peer

@@ -1,0 +1,230 @@
+#include "peer/server/WorldPeer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "network/QuorloResponseCode.hpp"
+#include "network/RPGResponseCode.hpp"
+#include "network/codec/ByteConverter.hpp"
+#include "network/metadata/MapTheme.hpp"
+#include "network/records/rpg/MoveData.hpp"
+#include "network/records/rpg/StopData.hpp"
+#include "network/records/zelk/ZelkUserRoomMemberData.hpp"
+#include "peer/PeerWriter.hpp"
+
+namespace Zelk::Peer {
+
+namespace {
+
+using Zelk::Network::ByteConverter;
+using Zelk::Network::Data::ZelkItemData;
+using Zelk::Network::Data::ZelkRoomDetailData;
+using Zelk::Network::Data::ZelkUserRoomMemberData;
+using Zelk::Network::MetaData::MapTheme;
+
+constexpr double kUnitsPerStep = 3000;  // server units a second for each speed step
+constexpr auto kEquipmentEvery = std::chrono::seconds(15);
+
+// The equipment item types of the sample tables.
+enum SampleItem { kGun = 1101, kSword = 1102, kDrill = 1103, kBodyA = 1201, kBodyB = 1202, kArmA = 1301, kArmB = 1302,
+                  kLegs = 1401, kTrack = 1402, kAddon = 1501 };
+constexpr int32_t kMetalCopper = 13;
+constexpr int32_t kMetalSteel = 14;
+
+template <class T>
+std::vector<uint8_t> Body(const T& record) {
+    return ByteConverter::ToByteArray(record, /*ignoreNullBit=*/true);
+}
+
+ZelkItemData Equip(int64_t id, int32_t slot, int32_t type, int32_t userId) {
+    ZelkItemData item;
+    item.itemId = id;
+    item.slotId = slot;
+    item.userId = userId;
+    item.itemTypeId = type;
+    item.amount = 1;
+    item.grade = 1;
+    item.level = 1;
+    return item;
+}
+
+// Outfit 0: a gun, legs, the steel body; outfit 1: a sword page and a drill page, a track,
+// the red body tinted copper.
+Zelk::Network::OrderedMap<int32_t, ZelkItemData> Outfit(int outfit, int32_t userId) {
+    Zelk::Network::OrderedMap<int32_t, ZelkItemData> eq;
+    const int64_t base = static_cast<int64_t>(userId) * 100;
+    if (outfit % 2 == 0) {
+        eq.insert(30000, Equip(base + 1, 30000, kGun, userId));
+        eq.insert(30003, Equip(base + 2, 30003, kBodyA, userId));
+        eq.insert(30004, Equip(base + 3, 30004, kArmA, userId));
+        eq.insert(30005, Equip(base + 4, 30005, kLegs, userId));
+        eq.at(30003).materials.insert(kMetalSteel, 8);
+    } else {
+        eq.insert(30000, Equip(base + 1, 30000, kSword, userId));
+        eq.insert(30001, Equip(base + 5, 30001, kDrill, userId));
+        eq.insert(30003, Equip(base + 2, 30003, kBodyB, userId));
+        eq.insert(30004, Equip(base + 3, 30004, kArmB, userId));
+        eq.insert(30005, Equip(base + 4, 30005, kTrack, userId));
+        eq.insert(30006, Equip(base + 6, 30006, kAddon, userId));
+        eq.at(30003).materials.insert(kMetalCopper, 25);
+    }
+    return eq;
+}
+
+ZelkUserRoomMemberData Member(int32_t index, int32_t id, const std::string& name, int32_t x, int32_t y, int outfit) {
+    ZelkUserRoomMemberData m;
+    m.id = id;
+    m.gameIndex = index;
+    m.name = name;
+    m.hp = m.maxHp = 100;
+    m.level = 1;
+    m.itemEquipments = Outfit(outfit, id);
+    m.move = std::make_shared<Rpg::Network::Data::MoveData>();
+    m.move->playerIndex = index;
+    m.move->baseX = x;
+    m.move->baseZ = y;
+    return m;
+}
+
+}  // namespace
+
+std::string WorldPeer::WithEquipment(const std::string& itemTypes, const std::string& equipment) {
+    auto table = nlohmann::json::parse(itemTypes, nullptr, false);
+    const auto extra = nlohmann::json::parse(equipment, nullptr, false);
+    if (!table.is_array()) table = nlohmann::json::array();
+    if (extra.is_array()) {
+        for (const auto& row : extra) table.push_back(row);
+    }
+    return table.dump();
+}
+
+std::vector<int32_t> WorldPeer::PortalArea(int32_t mapId) {
+    // The field's portal at its right edge on the centre line; the town's at its left edge.
+    if (mapId == kFieldMap) return {960000, 280000, 1000000, 320000};
+    return {0, 180000, 40000, 220000};
+}
+
+ZelkRoomDetailData WorldPeer::Room(int32_t mapId, int32_t playerId, const std::string& nickname, int32_t x, int32_t y) {
+    ZelkRoomDetailData room;
+    room.roomId = mapId;
+    room.masterGameIndex = kMyIndex;
+    room.myIndex = kMyIndex;
+    room.maxUser = 50;
+    room.mapId = mapId;
+    const bool field = mapId == kFieldMap;
+    room.roomName = room.mapName = room.textureResource = field ? "Bone Forest" : "Bonetown";
+    room.mapTheme = static_cast<int32_t>(field ? MapTheme::FOREST : MapTheme::FOREST_TOWN);
+    room.themeLevel = 1;
+    room.width = (field ? 100 : 60) * 10000;
+    room.height = (field ? 60 : 40) * 10000;
+    Zelk::Network::Data::ZelkClientPortalData portal;
+    portal.portalLevel = 1;
+    const auto area = PortalArea(mapId);
+    portal.area = std::make_shared<Rpg::Network::Data::AreaData>();
+    portal.area->startX = area[0];
+    portal.area->startY = area[1];
+    portal.area->endX = area[2];
+    portal.area->endY = area[3];
+    portal.targetMapTheme = static_cast<int32_t>(field ? MapTheme::FOREST_TOWN : MapTheme::FOREST);
+    room.portals.push_back(portal);
+    room.userList.push_back(Member(kMyIndex, playerId, nickname, x, y, 0));
+    room.userList.push_back(Member(kRemoteIndex, 9000, "Biscuit", field ? 400000 : 300000, field ? 250000 : 250000, 1));
+    return room;
+}
+
+void WorldPeer::Advance(Walker& w, Clock::time_point now) const {
+    const double seconds = std::chrono::duration<double>(now - w.since).count();
+    const double width = w.mapId == kFieldMap ? 1000000 : 600000;
+    const double height = w.mapId == kFieldMap ? 600000 : 400000;
+    // The edges hold the player one unit inside the map.
+    w.x = std::clamp(w.x + w.vx * seconds, 10000.0, width - 10000.0);
+    w.y = std::clamp(w.y + w.vy * seconds, 10000.0, height - 10000.0);
+    w.since = now;
+}
+
+std::vector<uint8_t> WorldPeer::EnterFrame(Walker& w) {
+    w.entered = true;
+    const auto room = Room(w.mapId, w.playerId, w.nickname, static_cast<int32_t>(w.x), static_cast<int32_t>(w.y));
+    return AnswerFrame(static_cast<int32_t>(QuorloResponseCode::RESPONSE_CODE_COMMON_ROOMENTER_SUCCESS), 0, Body(room));
+}
+
+std::vector<uint8_t> WorldPeer::Enter(const std::string& connection, int32_t playerId, const std::string& nickname) {
+    std::lock_guard lock(mutex_);
+    Walker& w = walkers_[connection];
+    if (!w.entered) {
+        w.x = 300000;
+        w.y = 300000;
+        w.since = w.lastEquipment = Clock::now();
+    }
+    w.playerId = playerId;
+    w.nickname = nickname;
+    Advance(w, Clock::now());
+    w.vx = w.vy = 0;
+    return EnterFrame(w);
+}
+
+std::vector<uint8_t> WorldPeer::Move(const std::string& connection, int32_t sector, int32_t step) {
+    std::lock_guard lock(mutex_);
+    Walker& w = walkers_[connection];
+    Advance(w, Clock::now());
+    // Sector 0 points up, the sectors turning clockwise by 11.25 degrees.
+    const double angle = static_cast<double>(std::clamp(sector, 0, 31)) * 11.25 * 3.14159265358979 / 180.0;
+    const double speed = std::clamp(step, 0, 15) * kUnitsPerStep;
+    w.vx = std::sin(angle) * speed;
+    w.vy = std::cos(angle) * speed;
+    Rpg::Network::Data::MoveData move;
+    move.playerIndex = kMyIndex;
+    move.baseX = static_cast<int32_t>(w.x);
+    move.baseZ = static_cast<int32_t>(w.y);
+    move.moveX = static_cast<int32_t>(w.vx);
+    move.moveZ = static_cast<int32_t>(w.vy);
+    return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_MOVE), 1, Body(move));
+}
+
+std::vector<uint8_t> WorldPeer::Stop(const std::string& connection) {
+    std::lock_guard lock(mutex_);
+    Walker& w = walkers_[connection];
+    Advance(w, Clock::now());
+    w.vx = w.vy = 0;
+    Rpg::Network::Data::StopData stop;
+    stop.playerIndex = kMyIndex;
+    stop.baseX = static_cast<int32_t>(w.x);
+    stop.baseZ = static_cast<int32_t>(w.y);
+    return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_STOP), 1, Body(stop));
+}
+
+std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_point now) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.entered) return {};
+    Walker& w = it->second;
+    std::vector<uint8_t> out;
+    Advance(w, now);
+    const auto area = PortalArea(w.mapId);
+    if (w.x >= area[0] && w.x <= area[2] && w.y >= area[1] && w.y <= area[3]) {
+        // Through the portal: out beside the other map's portal, standing.
+        const bool toTown = w.mapId == kFieldMap;
+        w.mapId = toTown ? kTownMap : kFieldMap;
+        w.x = toTown ? 70000 : 900000;
+        w.y = toTown ? 200000 : 300000;
+        w.vx = w.vy = 0;
+        const auto frame = EnterFrame(w);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    if (now - w.lastEquipment >= kEquipmentEvery) {
+        w.lastEquipment = now;
+        ++w.outfit;
+        ZelkUserRoomMemberData update;
+        update.id = 9000;
+        update.gameIndex = kRemoteIndex;
+        update.itemEquipments = Outfit(w.outfit + 1, 9000);
+        update.equipWeaponIndex = w.outfit % 2 == 0 ? 1 : 0;
+        const auto frame = AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_UPDATE_EQUIPMENT), 0, Body(update));
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+}
+
+}  // namespace Zelk::Peer

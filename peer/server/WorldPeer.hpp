@@ -1,0 +1,65 @@
+#pragma once
+// The peer's world: two neighbouring maps (a forest field and its town), each with a portal
+// to the other; the signed-in player and a remote player in the room, both wearing equipment
+// of the sample tables; server-driven movement from the stick's move and stop requests; a
+// walk into a portal's area sends the room of the other map; the remote player changes its
+// equipment every 15 seconds. Thread-safe.
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "network/records/zelk/ZelkRoomDetailData.hpp"
+
+namespace Zelk::Peer {
+
+class WorldPeer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int32_t kFieldMap = 1;
+    static constexpr int32_t kTownMap = 2;
+    static constexpr int32_t kMyIndex = 1;
+    static constexpr int32_t kRemoteIndex = 2;
+
+    // The room-enter answer (10001) for the player's map; the first entry is the field.
+    std::vector<uint8_t> Enter(const std::string& connection, int32_t playerId, const std::string& nickname);
+    // The move push (100025) for a move request's sector and step.
+    std::vector<uint8_t> Move(const std::string& connection, int32_t sector, int32_t step);
+    // The stop push (100026).
+    std::vector<uint8_t> Stop(const std::string& connection);
+    // What is due now: a room change when the player stands in a portal, the remote player's
+    // equipment change every 15 s.
+    std::vector<uint8_t> Due(const std::string& connection, Clock::time_point now);
+
+    // The item-type table with the equipment rows (another JSON array) appended.
+    static std::string WithEquipment(const std::string& itemTypes, const std::string& equipment);
+    // The room record of a map for a player (tests read it).
+    static Zelk::Network::Data::ZelkRoomDetailData Room(int32_t mapId, int32_t playerId, const std::string& nickname,
+                                                        int32_t x, int32_t y);
+    // The map's portal leading to the other map, in server units: start x, start y, end x, end y.
+    static std::vector<int32_t> PortalArea(int32_t mapId);
+
+private:
+    struct Walker {
+        int32_t mapId = kFieldMap;
+        int32_t playerId = 0;
+        std::string nickname;
+        double x = 0, y = 0;    // server units at `since`
+        double vx = 0, vy = 0;  // server units a second
+        Clock::time_point since;
+        Clock::time_point lastEquipment;
+        int outfit = 0;
+        bool entered = false;
+    };
+    void Advance(Walker& w, Clock::time_point now) const;
+    std::vector<uint8_t> EnterFrame(Walker& w);
+
+    std::mutex mutex_;
+    std::map<std::string, Walker> walkers_;
+};
+
+}  // namespace Zelk::Peer
