@@ -154,6 +154,24 @@ TEST_F(ConnectionWatchTest, TheReachabilityToastShowsAtEachLoss) {
     EXPECT_TRUE(toast.gameObject().ActiveSelf());
 }
 
+TEST_F(ConnectionWatchTest, AWatchMadeWhileConnectedSendsItsFirstKeepAliveAtOnce) {
+    // Only the watch made now keeps the connection alive.
+    engine::Destroy(*watch);
+    engine::Engine::Tick(0.02);
+    Connect();
+    auto& other = engine::GameObject::Create("Network2");
+    auto& second = other.AddComponent<ConnectionWatch>();
+    second.socket = socket;
+    engine::Engine::Tick(0.02);
+    ASSERT_TRUE(peer.WaitForRequests(1));
+    EXPECT_EQ(KeepAlives(), 1u);
+    Frames(4.9);
+    EXPECT_EQ(KeepAlives(), 1u);
+    Frames(0.2);
+    ASSERT_TRUE(peer.WaitForRequests(2));
+    EXPECT_EQ(KeepAlives(), 2u);
+}
+
 TEST(ConnectionWatchStart, ADeviceThatStartsWithoutNetworkWarnsInTheFirstFrame) {
     engine::Engine::ResetForTests();
     engine::Resources::SetRoot(ZELK_RESOURCE_DIR);
