@@ -6,7 +6,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/camera/Camera.hpp"
+#include "engine/world/Layers.hpp"
+#include "engine/world/Transform.hpp"
+#include "play/camera/CameraMath.hpp"
+#include "play/camera/CameraScaler.hpp"
 #include "play/camera/FollowCamera.hpp"
+#include "play/camera/WorldCanvasScaler.hpp"
+#include "play/character/CharacterTemplates.hpp"
+#include "play/map/MapTemplates.hpp"
 #include "play/camera/ShakeTransform.hpp"
 #include "play/controller/MapController.hpp"
 #include "play/controller/MemberTemplates.hpp"
@@ -57,18 +64,32 @@ void BuildMoveStick(engine::GameObject& hud) {
 
 void BuildPlayWorld(engine::GameObject* hud) {
     RegisterMemberTemplates();
+    RegisterCharacterTemplates();
+    RegisterMapTemplates();
 
+    // The play camera: orthographic, looking along +z at the map from in front of it; the
+    // model render stages' layer is left to their own cameras.
     auto& rig = engine::GameObject::Create("Camera Rig");
-    rig.AddComponent<engine::Camera>().mainCamera = true;
+    auto& eye = rig.AddComponent<engine::Camera>();
+    eye.mainCamera = true;
+    eye.orthographicSize = kStandardCameraSize;
+    eye.cullingMask = engine::Layers::kEverything & ~(1u << engine::Layers::kRenderTexture);
+    eye.backgroundColor = {0.08f, 0.09f, 0.12f, 1};
+    rig.AddComponent<CameraScaler>();
     auto& shake = rig.AddComponent<ShakeTransform>();
     auto& camera = rig.AddComponent<FollowCamera>();
     camera.shakeTf = &shake;
+    camera.offset = {0, 0, -10};
+    engine::Transform::Of(rig).localPosition = {0, 0, -10};
     auto& members = engine::GameObject::Create("RoomMembers");
     engine::GameObject::Create("Map").AddComponent<Controller::MapController>();
 
     auto& hudObject = engine::GameObject::Create("PlaySceneUI");
     auto& hudController = hudObject.AddComponent<Controller::PlaySceneUIController>();
-    hudController.worldCanvas = &engine::GameObject::Create("World Canvas");
+    auto& worldCanvas = engine::GameObject::Create("World Canvas");
+    engine::Transform::Of(worldCanvas);
+    worldCanvas.AddComponent<WorldCanvasScaler>().renderCamera = &eye;
+    hudController.worldCanvas = &worldCanvas;
 
     if (hud == nullptr) {
         hud = &engine::GameObject::Create("HUD Canvas");

@@ -39,8 +39,8 @@ TEST_F(PlaySceneSetupTest, TheSceneEntersTheWorldAndBuildsTheRoom) {
     ASSERT_NE(me, nullptr);
     EXPECT_EQ(me->gameObject().Parent()->Name(), "RoomMembers");
     EXPECT_NE(me->ModelRoot(), nullptr);
-    EXPECT_NE(me->gameObject().Find("FXRoot"), nullptr);
-    EXPECT_NE(me->gameObject().Find("Foot"), nullptr);
+    EXPECT_NE(me->ModelRoot()->Find("FXRoot"), nullptr);
+    EXPECT_NE(me->ModelRoot()->Find("FXRoot/Foot"), nullptr);
 
     // The stick drives the local player's requests.
     stick->input = {1, 0};

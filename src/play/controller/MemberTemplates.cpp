@@ -7,7 +7,7 @@
 #include "play/member/ItemController.hpp"
 #include "play/member/MonsterController.hpp"
 #include "play/member/ObjectController.hpp"
-#include "play/member/UserController.hpp"
+#include "play/character/CharacterTemplates.hpp"
 
 namespace Zelk::Scene::Play {
 
@@ -23,15 +23,7 @@ T& WithModelRoot(engine::GameObject& root) {
 }  // namespace
 
 void RegisterMemberTemplates() {
-    engine::Resources::RegisterTemplate(kUserRoot, [](engine::GameObject& root) {
-        WithModelRoot<UserController>(root);
-        // What the touch ray finds a player by.
-        auto& box = root.AddComponent<engine::BoxCollider>();
-        box.center = {0, 0.75f, 0};
-        box.size = {1, 1.5f, 1};
-        engine::GameObject::Create("FXRoot", &root);
-        engine::GameObject::Create("Foot", &root);
-    });
+    RegisterUserRootTemplate();
     engine::Resources::RegisterTemplate(kMonsterRoot, [](engine::GameObject& root) { WithModelRoot<MonsterController>(root); });
     engine::Resources::RegisterTemplate(kObjectRoot, [](engine::GameObject& root) { WithModelRoot<ObjectController>(root); });
     engine::Resources::RegisterTemplate(kItemRoot, [](engine::GameObject& root) { WithModelRoot<ItemController>(root); });
