@@ -280,6 +280,17 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
         }
         return world_.Enter(key, connection.player.id, connection.player.nickname);
     }
+    if (code == Code(R::REQUEST_CODE_MOVETO)) {
+        Zelk::Network::ByteReader reader(frame.body);
+        try {
+            const int32_t x = reader.GetInt32();
+            const int32_t y = reader.GetInt32();
+            const int32_t step = reader.GetInt32();
+            return world_.MoveTo(address + "#" + std::to_string(frame.connection), x, y, step);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
     if (code == Code(R::REQUEST_CODE_MOVE) || code == Code(R::REQUEST_CODE_STOP)) {
         const std::string key = address + "#" + std::to_string(frame.connection);
         if (code == Code(R::REQUEST_CODE_STOP)) return world_.Stop(key);

@@ -138,15 +138,28 @@ void WorldPeer::Advance(Walker& w, Clock::time_point now) const {
     const double seconds = std::chrono::duration<double>(now - w.since).count();
     const double width = w.mapId == kFieldMap ? 1000000 : 600000;
     const double height = w.mapId == kFieldMap ? 600000 : 400000;
+    double nx = w.x + w.vx * seconds;
+    double ny = w.y + w.vy * seconds;
+    if (w.heading && (w.tx - nx) * (w.tx - w.x) + (w.ty - ny) * (w.ty - w.y) <= 0) {  // passed its point
+        nx = w.tx;
+        ny = w.ty;
+        w.arrived = true;
+    }
     // The edges hold the player one unit inside the map.
-    w.x = std::clamp(w.x + w.vx * seconds, 10000.0, width - 10000.0);
-    w.y = std::clamp(w.y + w.vy * seconds, 10000.0, height - 10000.0);
+    w.x = std::clamp(nx, 10000.0, width - 10000.0);
+    w.y = std::clamp(ny, 10000.0, height - 10000.0);
+    if (w.x != nx || w.y != ny) w.arrived = w.vx != 0 || w.vy != 0;
     w.since = now;
 }
 
 std::vector<uint8_t> WorldPeer::EnterFrame(Walker& w) {
     w.entered = true;
-    const auto room = Room(w.mapId, w.playerId, w.nickname, static_cast<int32_t>(w.x), static_cast<int32_t>(w.y));
+    auto room = Room(w.mapId, w.playerId, w.nickname, static_cast<int32_t>(w.x), static_cast<int32_t>(w.y));
+    if (w.mapId == kFieldMap && fieldLife_) {
+        if (!w.life) w.life = std::make_shared<FieldPopulation>(static_cast<uint32_t>(w.playerId) + 1);
+        w.lifeSince = Clock::now();
+        w.life->Fill(room);
+    }
     return AnswerFrame(static_cast<int32_t>(QuorloResponseCode::RESPONSE_CODE_COMMON_ROOMENTER_SUCCESS), 0, Body(room));
 }
 
@@ -174,6 +187,32 @@ std::vector<uint8_t> WorldPeer::Move(const std::string& connection, int32_t sect
     const double speed = std::clamp(step, 0, 15) * kUnitsPerStep;
     w.vx = std::sin(angle) * speed;
     w.vy = std::cos(angle) * speed;
+    w.heading = false;
+    return MovePush(w);
+}
+
+std::vector<uint8_t> WorldPeer::MoveTo(const std::string& connection, int32_t x, int32_t y, int32_t step) {
+    std::lock_guard lock(mutex_);
+    Walker& w = walkers_[connection];
+    Advance(w, Clock::now());
+    const double dx = x - w.x, dy = y - w.y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    const double speed = std::clamp(step, 0, 15) * kUnitsPerStep;
+    w.heading = false;
+    if (distance < 1 || speed <= 0) {
+        w.vx = w.vy = 0;
+        return StopPush(w);
+    }
+    w.vx = dx / distance * speed;
+    w.vy = dy / distance * speed;
+    w.heading = true;
+    w.arrived = false;
+    w.tx = x;
+    w.ty = y;
+    return MovePush(w);
+}
+
+std::vector<uint8_t> WorldPeer::MovePush(const Walker& w) const {
     Rpg::Network::Data::MoveData move;
     move.playerIndex = kMyIndex;
     move.baseX = static_cast<int32_t>(w.x);
@@ -183,16 +222,21 @@ std::vector<uint8_t> WorldPeer::Move(const std::string& connection, int32_t sect
     return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_MOVE), 1, Body(move));
 }
 
-std::vector<uint8_t> WorldPeer::Stop(const std::string& connection) {
-    std::lock_guard lock(mutex_);
-    Walker& w = walkers_[connection];
-    Advance(w, Clock::now());
-    w.vx = w.vy = 0;
+std::vector<uint8_t> WorldPeer::StopPush(const Walker& w) const {
     Rpg::Network::Data::StopData stop;
     stop.playerIndex = kMyIndex;
     stop.baseX = static_cast<int32_t>(w.x);
     stop.baseZ = static_cast<int32_t>(w.y);
     return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_STOP), 1, Body(stop));
+}
+
+std::vector<uint8_t> WorldPeer::Stop(const std::string& connection) {
+    std::lock_guard lock(mutex_);
+    Walker& w = walkers_[connection];
+    Advance(w, Clock::now());
+    w.vx = w.vy = 0;
+    w.heading = false;
+    return StopPush(w);
 }
 
 std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_point now) {
@@ -202,6 +246,11 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
     Walker& w = it->second;
     std::vector<uint8_t> out;
     Advance(w, now);
+    if (w.life && w.mapId == kFieldMap) {
+        const auto frame = w.life->Step(std::chrono::duration<double>(now - w.lifeSince).count());
+        w.lifeSince = now;
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
     const auto area = PortalArea(w.mapId);
     if (w.x >= area[0] && w.x <= area[2] && w.y >= area[1] && w.y <= area[3]) {
         // Through the portal: out beside the other map's portal, standing.
@@ -210,7 +259,14 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
         w.x = toTown ? 70000 : 900000;
         w.y = toTown ? 200000 : 300000;
         w.vx = w.vy = 0;
+        w.arrived = w.heading = false;
         const auto frame = EnterFrame(w);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    if (w.arrived) {  // at its move-to point or the map's edge
+        w.arrived = w.heading = false;
+        w.vx = w.vy = 0;
+        const auto frame = StopPush(w);
         out.insert(out.end(), frame.begin(), frame.end());
     }
     if (now - w.lastEquipment >= kEquipmentEvery) {

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
+#include "peer/server/FieldPopulation.hpp"
 
 namespace Zelk::Peer {
 
@@ -25,14 +27,20 @@ public:
     static constexpr int32_t kMyIndex = 1;
     static constexpr int32_t kRemoteIndex = 2;
 
+    // `fieldLife`: the field also holds a third player, wandering monsters, an NPC and an item.
+    explicit WorldPeer(bool fieldLife = true) : fieldLife_(fieldLife) {}
+
     // The room-enter answer (10001) for the player's map; the first entry is the field.
     std::vector<uint8_t> Enter(const std::string& connection, int32_t playerId, const std::string& nickname);
     // The move push (100025) for a move request's sector and step.
     std::vector<uint8_t> Move(const std::string& connection, int32_t sector, int32_t step);
+    // The move push for a move-to request: toward the point, stopping there (server units).
+    std::vector<uint8_t> MoveTo(const std::string& connection, int32_t x, int32_t y, int32_t step);
     // The stop push (100026).
     std::vector<uint8_t> Stop(const std::string& connection);
-    // What is due now: a room change when the player stands in a portal, the remote player's
-    // equipment change every 15 s.
+    // What is due now: a stop when the player reached its move-to point or the map's edge, a
+    // room change when the player stands in a portal, the remote player's equipment change
+    // every 15 s, and what the field's other members did.
     std::vector<uint8_t> Due(const std::string& connection, Clock::time_point now);
 
     // The item-type table with the equipment rows (another JSON array) appended.
@@ -54,10 +62,18 @@ private:
         Clock::time_point lastEquipment;
         int outfit = 0;
         bool entered = false;
+        bool heading = false;  // toward (tx, ty), stopping there
+        double tx = 0, ty = 0;
+        bool arrived = false;
+        std::shared_ptr<FieldPopulation> life;  // the field's other members
+        Clock::time_point lifeSince;
     };
+    std::vector<uint8_t> MovePush(const Walker& w) const;
+    std::vector<uint8_t> StopPush(const Walker& w) const;
     void Advance(Walker& w, Clock::time_point now) const;
     std::vector<uint8_t> EnterFrame(Walker& w);
 
+    bool fieldLife_ = true;
     std::mutex mutex_;
     std::map<std::string, Walker> walkers_;
 };

@@ -44,7 +44,7 @@ TEST(WorldPeer, RoomsHaveBothPlayersEquippedAndAPortalEach) {
 }
 
 TEST(WorldPeer, WalkingIntoThePortalChangesTheRoomAndBack) {
-    WorldPeer world;
+    WorldPeer world(/*fieldLife=*/false);
     EXPECT_EQ(Codes(world.Enter("c", 5, "Rex")), std::vector<int32_t>{10001});
     EXPECT_EQ(Codes(world.Move("c", 8, 10)), std::vector<int32_t>{100025});  // east, 3 units a second
     const auto start = WorldPeer::Clock::now();
@@ -61,7 +61,7 @@ TEST(WorldPeer, WalkingIntoThePortalChangesTheRoomAndBack) {
 }
 
 TEST(WorldPeer, TheRemotePlayerChangesEquipmentEveryFifteenSeconds) {
-    WorldPeer world;
+    WorldPeer world(/*fieldLife=*/false);
     world.Enter("c", 5, "Rex");
     const auto start = WorldPeer::Clock::now();
     EXPECT_TRUE(world.Due("c", start + std::chrono::seconds(10)).empty());

@@ -1,0 +1,234 @@
+#include "peer/server/FieldPopulation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "network/QuorloResponseCode.hpp"
+#include "network/RPGResponseCode.hpp"
+#include "network/codec/ByteConverter.hpp"
+#include "network/records/common/IntResponseData.hpp"
+#include "network/records/rpg/MonsterRoomMemberData.hpp"
+#include "network/records/rpg/MoveData.hpp"
+#include "network/records/rpg/StopData.hpp"
+#include "network/records/zelk/ZelkRoomDetailData.hpp"
+#include "network/records/zelk/ZelkUserRoomMemberData.hpp"
+#include "peer/PeerWriter.hpp"
+
+namespace Zelk::Peer {
+
+namespace {
+
+namespace D = Rpg::Network::Data;
+using Zelk::Network::ByteConverter;
+
+constexpr double kHalfBox = 5000;  // members keep half a world unit from the edge
+constexpr double kPi = 3.14159265358979323846;
+
+template <class T>
+std::vector<uint8_t> Body(const T& record) {
+    return ByteConverter::ToByteArray(record, /*ignoreNullBit=*/true);
+}
+
+template <class E>
+int32_t Code(E e) {
+    return static_cast<int32_t>(e);
+}
+
+void Append(std::vector<uint8_t>& out, const std::vector<uint8_t>& frame) { out.insert(out.end(), frame.begin(), frame.end()); }
+
+std::shared_ptr<D::MoveData> MoveOf(const FieldPopulation::Mover& m) {
+    auto move = std::make_shared<D::MoveData>();
+    move->playerIndex = m.gameIndex;
+    move->baseX = static_cast<int32_t>(m.x);
+    move->baseZ = static_cast<int32_t>(m.z);
+    move->moveX = static_cast<int32_t>(m.vx);
+    move->moveZ = static_cast<int32_t>(m.vz);
+    return move;
+}
+
+Zelk::Network::Data::ZelkUserRoomMemberData UserOf(const FieldPopulation::Mover& m, int32_t id) {
+    Zelk::Network::Data::ZelkUserRoomMemberData user;
+    user.id = id;
+    user.gameIndex = m.gameIndex;
+    user.name = m.name;
+    user.hp = user.maxHp = 100;
+    user.level = 1;
+    user.move = MoveOf(m);
+    user.size = 1;
+    return user;
+}
+
+D::MonsterRoomMemberData MonsterOf(const FieldPopulation::Mover& m) {
+    D::MonsterRoomMemberData monster;
+    monster.id = m.gameIndex;
+    monster.gameIndex = m.gameIndex;
+    monster.monsterId = m.gameIndex;
+    monster.monsterTypeId = m.typeId;
+    monster.hp = monster.maxHp = 30;
+    monster.level = 1;
+    monster.move = MoveOf(m);
+    monster.size = 1;
+    return monster;
+}
+
+}  // namespace
+
+FieldPopulation::FieldPopulation(uint32_t seed) : random_(seed) {
+    auto add = [&](int32_t index, double x, double z, std::string who, bool monster, int32_t type) {
+        Mover m;
+        m.gameIndex = index;
+        m.x = x;
+        m.z = z;
+        m.name = std::move(who);
+        m.monster = monster;
+        m.typeId = type;
+        m.nextTurn = monster ? 1 + index % 3 : 0;
+        movers_.push_back(m);
+    };
+    add(3, 560000, 270000, "Cid", false, 0);
+    add(10, 200000, 150000, "", true, 1);
+    add(11, 800000, 150000, "", true, 2);
+    add(12, 200000, 450000, "", true, 1);
+    add(13, 800000, 450000, "", true, 2);
+}
+
+FieldPopulation::Mover* FieldPopulation::Find(int32_t gameIndex) {
+    for (auto& m : movers_) {
+        if (m.gameIndex == gameIndex) return &m;
+    }
+    return nullptr;
+}
+
+void FieldPopulation::Fill(Zelk::Network::Data::ZelkRoomDetailData& room) const {
+    for (const auto& m : movers_) {
+        if (m.monster) {
+            room.monsterList.push_back(MonsterOf(m));
+        } else {
+            room.userList.push_back(UserOf(m, 9000 + m.gameIndex));
+        }
+    }
+    D::ObjectRoomMemberData npc;
+    npc.gameIndex = 30;
+    npc.objectTypeId = 1;
+    npc.x = 520000;
+    npc.z = 360000;
+    room.objectList.push_back(npc);
+    D::ItemRoomMemberData item;
+    item.gameIndex = 20;
+    item.monsterGameIndex = -1;
+    item.itemTypeId = 101;
+    item.amount = 1;
+    item.x = 480000;
+    item.z = 260000;
+    room.itemList.push_back(item);
+}
+
+std::vector<uint8_t> FieldPopulation::MovePush(const Mover& m) const {
+    return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_MOVE), 1, Body(*MoveOf(m)));
+}
+
+std::vector<uint8_t> FieldPopulation::StopPush(const Mover& m) const {
+    D::StopData stop;
+    stop.playerIndex = m.gameIndex;
+    stop.baseX = static_cast<int32_t>(m.x);
+    stop.baseZ = static_cast<int32_t>(m.z);
+    return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_STOP), 1, Body(stop));
+}
+
+std::vector<uint8_t> FieldPopulation::EnterPush(const Mover& m) const {
+    if (m.monster) return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ENTER_MONSTER), 0, Body(MonsterOf(m)));
+    return AnswerFrame(Code(QuorloResponseCode::RESPONSE_CODE_ENTER_USER), 0, Body(UserOf(m, 9000 + m.gameIndex)));
+}
+
+std::vector<uint8_t> FieldPopulation::LeavePush(int32_t gameIndex) const {
+    Quorlo::Network::Data::IntResponseData leave;
+    leave.value = gameIndex;
+    return AnswerFrame(Code(QuorloResponseCode::RESPONSE_CODE_LEAVE_PLAYER), 0, Body(leave));
+}
+
+void FieldPopulation::Wander(Mover& m, std::vector<uint8_t>& out) {
+    m.nextTurn = std::uniform_real_distribution<double>(2, 4)(random_);
+    if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
+        if (m.vx == 0 && m.vz == 0) return;
+        m.vx = m.vz = 0;
+        Append(out, StopPush(m));
+        return;
+    }
+    const double angle = (std::uniform_int_distribution<int32_t>(0, 31)(random_) + 0.5) * 11.25 * kPi / 180;
+    const double speed = std::uniform_int_distribution<int32_t>(2, 5)(random_) * kUnitsPerStep;
+    m.vx = std::sin(angle) * speed;
+    m.vz = std::cos(angle) * speed;
+    Append(out, MovePush(m));
+}
+
+FieldPopulation::Mover FieldPopulation::NewMonster() {
+    Mover m;
+    m.gameIndex = nextMonster_++;
+    m.monster = true;
+    m.typeId = 1 + m.gameIndex % 2;
+    m.x = std::uniform_real_distribution<double>(100000, kWidth - 100000)(random_);
+    m.z = std::uniform_real_distribution<double>(100000, kHeight - 100000)(random_);
+    m.nextTurn = 2;
+    return m;
+}
+
+std::vector<uint8_t> FieldPopulation::Step(double seconds) {
+    std::vector<uint8_t> out;
+    for (auto& m : movers_) {
+        if (m.monster) {
+            m.nextTurn -= seconds;
+            if (m.nextTurn <= 0) Wander(m, out);
+        }
+        if (m.vx == 0 && m.vz == 0) continue;
+        double nx = m.x + m.vx * seconds;
+        double nz = m.z + m.vz * seconds;
+        bool stop = false;
+        const double cx = std::clamp(nx, kHalfBox, kWidth - kHalfBox);
+        const double cz = std::clamp(nz, kHalfBox, kHeight - kHalfBox);
+        if (cx != nx || cz != nz) stop = true;
+        m.x = cx;
+        m.z = cz;
+        if (stop) {
+            m.vx = m.vz = 0;
+            Append(out, StopPush(m));
+        }
+    }
+    untilEvent_ -= seconds;
+    if (untilEvent_ <= 0) {
+        untilEvent_ = 7;
+        switch (event_++ % 4) {
+            case 0: {  // the oldest monster leaves
+                auto it = std::find_if(movers_.begin(), movers_.end(), [](const Mover& m) { return m.monster; });
+                if (it != movers_.end()) {
+                    Append(out, LeavePush(it->gameIndex));
+                    movers_.erase(it);
+                }
+                break;
+            }
+            case 1:
+                movers_.push_back(NewMonster());
+                Append(out, EnterPush(movers_.back()));
+                break;
+            case 2: {
+                Mover dee;
+                dee.gameIndex = 4;
+                dee.name = "Dee";
+                dee.x = 300000;
+                dee.z = 300000;
+                movers_.push_back(dee);
+                Append(out, EnterPush(dee));
+                break;
+            }
+            default:
+                if (Find(4) != nullptr) {
+                    std::erase_if(movers_, [](const Mover& m) { return m.gameIndex == 4; });
+                    Append(out, LeavePush(4));
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace Zelk::Peer
