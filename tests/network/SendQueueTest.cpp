@@ -151,7 +151,7 @@ TEST(SendQueue, ASendWithoutProgressForTheTimeOutEndsTheConnectionAsLost) {
     EXPECT_EQ(codeName, "ENOTCONN");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "send made no progress for 300 ms"));
     EXPECT_TRUE(nettest::PumpUntil([&] { return failedCompletions > 0; }));
-    EXPECT_EQ(socket.SessionSocket() >= 0, true);  // the socket stays until a Disconnect or Connect
+    EXPECT_GE(socket.SessionSocket(), 0);  // the socket stays until a Disconnect or Connect
 }
 
 TEST(SendQueue, AQueueOverItsBoundEndsTheConnectionAsLost) {
