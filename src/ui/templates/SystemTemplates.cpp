@@ -91,7 +91,7 @@ void RegisterUITemplates() {
 }
 
 UIRoot BuildUIRoot(const UIRootOptions& options) {
-    auto& canvasObject = engine::GameObject::Create("UICanvas");
+    auto& canvasObject = engine::GameObject::Create("canvasTransform");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = engine::Vector2(options.referenceWidth, options.referenceHeight);
@@ -101,9 +101,9 @@ UIRoot BuildUIRoot(const UIRootOptions& options) {
     auto& controller = canvasObject.AddComponent<Zelk::Common::Controller::UIController>();
     controller._minStackCount = options.minStackCount;
     controller.canvasTransform = &canvasRect;
-    controller._viewRoot = &Root(canvasObject, "ViewRoot");
-    controller._popupRoot = &Root(canvasObject, "PopupRoot");
-    auto& blurRoot = Root(canvasObject, "BlurOnUICanvas");
+    controller._viewRoot = &Root(canvasObject, "_viewRoot");
+    controller._popupRoot = &Root(canvasObject, "_popupRoot");
+    auto& blurRoot = Root(canvasObject, "blurOnUICanvas");
     auto& blurCanvas = blurRoot.AddComponent<engine::Canvas>();
     blurCanvas.overrideSorting = true;
     blurCanvas.sortingOrder = 10;
@@ -111,7 +111,7 @@ UIRoot BuildUIRoot(const UIRootOptions& options) {
     auto& blur = canvasObject.AddComponent<engine::Blur>();
     blur.overlayCanvas = &blurCanvas;
     controller.blur = &blur;
-    auto& top = Root(canvasObject, "TopRoot");
+    auto& top = Root(canvasObject, "_topRoot");
     auto& topCanvas = top.AddComponent<engine::Canvas>();
     topCanvas.overrideSorting = true;
     topCanvas.sortingOrder = 20;

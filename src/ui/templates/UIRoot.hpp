@@ -1,6 +1,8 @@
 #pragma once
 // The UI of a scene: a canvas with the view, popup, blur and top roots, the stack controller
-// and the system overlay (toast and loading indicator). Scene set-ups call BuildUIRoot.
+// and the system overlay (toast and loading indicator). Scene set-ups call BuildUIRoot. The
+// objects are named after the fields that hold them ("canvasTransform", "_viewRoot",
+// "_popupRoot", "blurOnUICanvas", "_topRoot", "toast", "loadingUI").
 //
 //   auto ui = Zelk::Common::UI::Templates::BuildUIRoot({.minStackCount = 0});
 //   ui.system->ShowLoading(true);
