@@ -208,6 +208,16 @@ TEST_F(UIControllerTest, WaitForFixedUpdateCloseSplitsTheReturnAndTheCloseOverFr
     EXPECT_GT(frames[0], startFrame);
 }
 
+TEST_F(UIControllerTest, TheSceneSettingsComeFromThePackagedSets) {
+    ASSERT_TRUE(ui.controller->uiCommonDataSet.has_value());
+    EXPECT_GT(ui.controller->uiCommonDataSet->healColor.g, ui.controller->uiCommonDataSet->healColor.r);
+    auto packaged = Zelk::Common::DataSet::UIAnimationSet::Load();
+    ASSERT_TRUE(packaged.has_value());
+    EXPECT_FALSE(packaged->commonSet.empty());
+    EXPECT_FALSE(packaged->fullscreenSet.empty());
+    EXPECT_FLOAT_EQ(ui.controller->CanvasHeight(), 1080) << "the canvas is matched by height";
+}
+
 TEST(UIRecordsTest, TheRecordClassChoosesTheTemplateFolder) {
     EXPECT_EQ(UIData(UIType::CashShopUI).PrefabPath(), "Prefabs/UI/View/CashShopUI");
     EXPECT_EQ(PopupData(UIType::InventoryPopup).PrefabPath(), "Prefabs/UI/Popup/InventoryPopup");

@@ -100,6 +100,7 @@ UIRoot BuildUIRoot(const UIRootOptions& options) {
 
     auto& controller = canvasObject.AddComponent<Zelk::Common::Controller::UIController>();
     controller._minStackCount = options.minStackCount;
+    controller.uiCommonDataSet = Zelk::Common::DataSet::UICommonDataSet::Load();
     controller.canvasTransform = &canvasRect;
     controller._viewRoot = &Root(canvasObject, "_viewRoot");
     controller._popupRoot = &Root(canvasObject, "_popupRoot");
