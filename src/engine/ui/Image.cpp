@@ -9,6 +9,12 @@ namespace engine {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+Rgba Image::DrawnColor(float groupAlpha) const {
+    const Rgba plain = DrawColor(groupAlpha);
+    if (!material) return plain;
+    return MaterialEffects::Resolve(plain, material.get(), nullptr).color;
+}
+
 void Image::Draw(IDrawSurface& surface, float alpha) {
     WorldRect r = rectTransform().WorldRectangle();
     RectF source{0, 0, 1, 1};
@@ -30,7 +36,7 @@ void Image::Draw(IDrawSurface& surface, float alpha) {
         }
     }
     if (r.w <= 0 || r.h <= 0) return;
-    surface.DrawImage(ImageDraw{sprite, ui::ToSurface(r, static_cast<float>(surface.Height())), source, DrawColor(alpha)});
+    surface.DrawImage(ImageDraw{sprite, ui::ToSurface(r, static_cast<float>(surface.Height())), source, DrawnColor(alpha)});
 }
 
 }  // namespace engine
