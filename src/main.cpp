@@ -37,6 +37,7 @@
 #include "foundation/Const.hpp"
 #include "login/StartupScenes.hpp"
 #include "play/PlaySceneSetup.hpp"
+#include "screens/PlayScreensSetup.hpp"
 
 #ifndef ZELK_DEFAULT_SETTINGS
 #define ZELK_DEFAULT_SETTINGS "config/development.json"
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
     }
 
     Zelk::Scene::RegisterStartupScenes();
-    Zelk::Scene::Play::RegisterPlayScene();
+    Zelk::Screens::RegisterPlayScene();
     engine::SceneManager::LoadScene(Zelk::Scene::kFirstScene);
     const long ran = engine::Engine::Run(options.frames);
     spdlog::info("Client stopped after {} frames", ran);

@@ -1,0 +1,19 @@
+#include "screens/PlayScreensSetup.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "play/PlaySceneSetup.hpp"
+#include "screens/party/PartyManager.hpp"
+
+namespace Zelk::Screens {
+
+void BuildPlayScreens() { engine::GameObject::Create("PartyManager").AddComponent<Party::PartyManager>(); }
+
+void RegisterPlayScene() {
+    engine::SceneManager::Register("PlayScene", [] {
+        Zelk::Scene::Play::BuildPlayWorld(nullptr);
+        BuildPlayScreens();
+    });
+}
+
+}  // namespace Zelk::Screens
