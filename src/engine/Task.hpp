@@ -177,6 +177,12 @@ public:
         requires LifetimeOwner<std::remove_cvref_t<Self>>
     explicit PromiseBase(Self& self, Args&...) : owner_(self.LifetimeToken()), bound_(true) {
         if constexpr (FrameOwner<std::remove_cvref_t<Self>>) Register(&self.LifetimeScope());
+        // Made first by a closure StartBound runs: keep the closure, and bind no later frame.
+        auto& next = NextBinding();
+        if (next.set) {
+            keep_ = std::move(next.keep);
+            next = {};
+        }
     }
     template <class... Args>
     explicit PromiseBase(Args&...) {
