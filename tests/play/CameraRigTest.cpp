@@ -4,7 +4,10 @@
 #include "engine/GameObject.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/world/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "play/camera/CameraAnimation.hpp"
 #include "play/camera/CameraScaler.hpp"
+#include "play/camera/ShakeOnKey.hpp"
 #include "play/camera/FollowCamera.hpp"
 #include "play/camera/FollowObject.hpp"
 #include "play/camera/ShakeTransform.hpp"
@@ -130,4 +133,31 @@ TEST_F(CameraRig, FollowObjectKeepsItsElementAtTheTarget) {
     engine::Engine::Tick(0.02);
     engine::Engine::Tick(0.02);
     EXPECT_EQ(engine::Transform::Of(plate).Position(), glm::vec3(-2, 1.5f, 0));
+}
+
+TEST_F(CameraRig, ZoomTweensTheMainCameraAndShakeButtonsShakeIt) {
+    auto* eye = follow->gameObject().GetComponent<engine::Camera>();
+    eye->mainCamera = true;
+    eye->orthographicSize = 12;
+    auto& controls = engine::GameObject::Create("Controls");
+    auto& zoom = controls.AddComponent<CameraAnimation>();
+    EXPECT_FLOAT_EQ(zoom.camSize, 12);
+    EXPECT_EQ(zoom.shakeTargetTransform.Get(), shake);
+    zoom.percent = 0.5f;
+    zoom.zoomDuration = 0.2f;
+    zoom.Zoom();
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick(0.02);
+    EXPECT_NEAR(eye->orthographicSize, 6, 1e-3f);
+
+    auto& buttonObject = engine::GameObject::Create("ShakeButton");
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    auto& onKey = controls.AddComponent<ShakeOnKey>();
+    onKey.btn = &button;
+    onKey.st = shake;
+    onKey.data = std::make_shared<ShakeTransformEventData>();
+    engine::Engine::Tick(0.02);  // starts: binds the click
+    button.Press();
+    EXPECT_EQ(shake->shakeEvents.size(), 1u);
+    zoom.ShakeCamera(onKey.data);
+    EXPECT_EQ(shake->shakeEvents.size(), 2u);
 }

@@ -16,10 +16,12 @@
 #include "network/metadata/ResourceLoader.hpp"
 #include "network/records/common/Int64ResponseData.hpp"
 #include "play/behaviour/LoadUserModelBehaviour.hpp"
+#include "play/character/AnimatorEventController.hpp"
 #include "play/character/CharacterRenderTexture.hpp"
 #include "play/character/CharacterTemplates.hpp"
 #include "play/character/RendererGroup.hpp"
 #include "play/controller/MemberTemplates.hpp"
+#include "play/controller/PlaySceneUIController.hpp"
 #include "play/member/UserController.hpp"
 
 using namespace Zelk::Scene::Play;
@@ -284,4 +286,35 @@ TEST_F(CharacterModel, MechaOnlyHidesTheDog) {
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(engine::Transform::Of(model->gameObject()).localPosition, glm::vec3(0));
     for (auto& part : model->partsDic[ServerEquipmentType::Dog]) EXPECT_FALSE(part->ActiveSelf());
+}
+
+TEST_F(CharacterModel, FaceIndexShowsThatFaceOnTheDog) {
+    loader_->LoadModel({}, 0);
+    ASSERT_EQ(user->zelkSprites.size(), 4u);
+    auto* faces = user->gameObject().GetComponent<AnimatorEventController>();
+    ASSERT_NE(faces, nullptr);
+    auto* face = Parts(ServerEquipmentType::Dog)[0]->GetComponentInChildren<engine::SpriteRenderer>(true);
+    faces->index = 2;
+    engine::Engine::Tick(0.016);
+    EXPECT_EQ(faces->prevIndex, faces->index);
+    EXPECT_EQ(face->sprite.key, user->zelkSprites[static_cast<std::size_t>(faces->index)].key);
+    user->SetZelkSpriteActive(3);
+    EXPECT_EQ(face->sprite.key, user->zelkSprites[3].key);
+    user->SetZelkSpriteActive(9);  // out of range: unchanged
+    EXPECT_EQ(face->sprite.key, user->zelkSprites[3].key);
+}
+
+TEST_F(CharacterModel, NamePlateFollowsThePlayerOnTheWorldCanvas) {
+    auto& hudObject = engine::GameObject::Create("PlaySceneUI");
+    auto& hud = hudObject.AddComponent<Zelk::Scene::Play::Controller::PlaySceneUIController>();
+    hud.worldCanvas = &engine::GameObject::Create("World Canvas");
+    user->userRoomMemberData = std::make_shared<Zelk::Network::Data::ZelkUserRoomMemberData>();
+    user->RemoveBehaviour(*loader_);
+    user->SetPosition({4, 6, 0});
+    auto fresh = user->AddBehaviour<LoadUserModelBehaviour>({glm::vec3(0.0f)});
+    engine::GameObject* plate = user->CharacterHud.Get();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->Parent(), hud.worldCanvas.Get());
+    EXPECT_EQ(engine::Transform::Of(*plate).Position(), glm::vec3(4, 7.5f, 0));
+    EXPECT_EQ(fresh->builds, 1);
 }
