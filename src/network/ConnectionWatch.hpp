@@ -34,14 +34,15 @@ public:
     void Poll();
     // Lost-connection notices opened so far.
     int NoticeCount() const { return notices_; }
+    // Closes the open screens and opens the notice whose confirmation loads the login scene;
+    // also for a road that disconnected on purpose and could not reconnect.
+    engine::Task<void> ShowLostConnectionNotice();
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    engine::Task<void> ShowLostConnectionNotice();
-
     std::optional<engine::NetworkReachability> lastReachability_;
     std::optional<bool> lastConnected_;
     bool firstDropSeen_ = false;
