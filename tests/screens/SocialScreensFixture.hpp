@@ -33,6 +33,7 @@ protected:
         std::filesystem::remove_all(dataFolder_);
         std::filesystem::create_directories(dataFolder_);
         engine::DataFolder::SetForTests(dataFolder_);
+        engine::SettingsStore::ResetForTests();
         Zelk::Common::Manager::DataManager::ResetForTests();
         engine::Localization::ResetToPackaged();
         engine::Canvas::SetScreenSize(1280, 720);
@@ -46,6 +47,7 @@ protected:
         engine::Resources::ResetForTests();
         Zelk::Common::Manager::DataManager::ResetForTests();
         engine::DataFolder::Reset();
+        engine::SettingsStore::ResetForTests();
         std::filesystem::remove_all(dataFolder_);
     }
 
