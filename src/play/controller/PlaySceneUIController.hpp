@@ -21,6 +21,14 @@ public:
     void SetBossHP(int hp) { bossHp = hp; }
     void DiscoveredMap(int mapId) override { discoveredMapId = mapId; }
 
+    // The attack stick was pressed.
+    void Aim() { ++aimCount; }
+    // The interaction search's choice: whether the interact button is offered, and for whom.
+    void OnInteract(bool enable, int targetIndex) {
+        interactEnabled = enable;
+        interactTargetIndex = targetIndex;
+    }
+
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
@@ -32,6 +40,9 @@ public:
     int bossMaxHp = 0;
     bool blocksRaycasts = true;
     int discoveredMapId = -1;
+    int aimCount = 0;
+    bool interactEnabled = false;
+    int interactTargetIndex = -1;
 
 protected:
     void Awake() override;

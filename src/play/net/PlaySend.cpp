@@ -55,4 +55,10 @@ void PlaySend::Send(QuorloRequestCode code, const std::string& text) {
     Guarded(c, [&](::SocketManager& socket) { socket.Request(code, std::string_view(text)); });
 }
 
+void PlaySend::Send(ZelkRequestCode code) {
+    const auto c = static_cast<int32_t>(code);
+    if (TestSink()) return TestSink()(Sent{c, {}, {}});
+    Guarded(c, [&](::SocketManager& socket) { socket.Request(code); });
+}
+
 }  // namespace Zelk::Scene::Play

@@ -12,6 +12,7 @@
 
 #include "network/RPGRequestCode.hpp"
 #include "network/QuorloRequestCode.hpp"
+#include "network/ZelkRequestCode.hpp"
 
 namespace Zelk::Scene::Play {
 
@@ -29,6 +30,7 @@ public:
     // Each value an Int32 element of a body sent with the element-list flag.
     static void Send(RPGRequestCode code, const std::vector<int32_t>& ints);
     static void Send(QuorloRequestCode code, const std::string& text);
+    static void Send(ZelkRequestCode code);
 
     // Tests: every request goes to `sink` instead of the connection (an empty sink restores it).
     static void SetSinkForTests(Sink sink);
