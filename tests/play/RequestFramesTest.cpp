@@ -74,3 +74,14 @@ TEST(PlaySendTest, ASendWithoutAConnectionIsLoggedNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RequestFramesTest, WeaponUseAndAimStep) {
+    PlaySend::Send(ZelkRequestCode::REQUEST_CODE_WEAPON_USE);
+    EXPECT_EQ(Frame(1), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x04, 0x93, 0xEA}));
+    PlaySend::Send(RPGRequestCode::REQUEST_CODE_UPDATE_AIM, {8});
+    EXPECT_EQ(Frame(2), (Bytes{0x01, 0x00, 0x00, 0x08, 0x00, 0x01, 0x86, 0xA9, 0x00, 0x00, 0x00, 0x08}));
+}
+
+}  // namespace
