@@ -8,6 +8,7 @@
 #include "play/member/MonsterController.hpp"
 #include "play/member/ObjectController.hpp"
 #include "play/character/CharacterTemplates.hpp"
+#include "play/ui/PlateTemplates.hpp"
 
 namespace Zelk::Scene::Play {
 
@@ -24,6 +25,7 @@ T& WithModelRoot(engine::GameObject& root) {
 
 void RegisterMemberTemplates() {
     RegisterUserRootTemplate();
+    UI::RegisterPlateTemplates();
     engine::Resources::RegisterTemplate(kMonsterRoot, [](engine::GameObject& root) { WithModelRoot<MonsterController>(root); });
     engine::Resources::RegisterTemplate(kObjectRoot, [](engine::GameObject& root) { WithModelRoot<ObjectController>(root); });
     engine::Resources::RegisterTemplate(kItemRoot, [](engine::GameObject& root) { WithModelRoot<ItemController>(root); });
