@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     app.add_option("--channels", channels, "the user count of each channel, in list order (1 to 9 channels)")
         ->type_name("N,N,...")
         ->capture_default_str();
-    app.add_option("--frame-log", frameLog, "write every request frame received, one line each: address, connection, code, hex")
+    app.add_option("--frame-log", frameLog, "write every request frame received, one line each: Unix time in ms, address, connection, code, hex")
         ->type_name("FILE");
     app.add_flag("--deletion-pending", options.deletionPending, "answer every sign-in with 105: the account awaits deletion");
     app.add_flag("--phone-verification", options.phoneVerification, "ask for phone verification (push 20075) after each sign-in");

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace Zelk::Peer {
@@ -16,6 +17,8 @@ ChannelListServer::ChannelListServer(std::vector<int32_t> userCounts, uint16_t p
     if (bound <= 0) throw std::runtime_error("cannot listen for the channel list on port " + std::to_string(port));
     port_ = static_cast<uint16_t>(bound);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Stopping a server that has not begun to listen would leave it listening for ever.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 ChannelListServer::~ChannelListServer() {

@@ -38,21 +38,23 @@ constexpr int32_t Code(RPGResponseCode c) { return static_cast<int32_t>(c); }
 constexpr int32_t Code(ZelkRequestCode c) { return static_cast<int32_t>(c); }
 constexpr int32_t Code(ZelkResponseCode c) { return static_cast<int32_t>(c); }
 
-// The nine tables: request code, the out-of-date answer, the record type's name (the file).
+// The nine tables: request code, the out-of-date and the up-to-date answers, the record type's
+// name (the file).
 struct Table {
     int32_t request;
     int32_t answer;
+    int32_t upToDate;
     const char* name;
 };
 constexpr Table kTables[] = {
-    {100601, 100601, "MonsterType"}, {100602, 100605, "SkillType"},  {100603, 100602, "ActionType"},
-    {100604, 100603, "AttackType"},  {100605, 100604, "ItemType"},   {100606, 100606, "ObjectType"},
-    {100607, 100607, "QuestType"},   {100608, 100608, "ZelkItemProperty"}, {300609, 300609, "ItemMaterial"},
+    {100601, 100601, 100651, "MonsterType"}, {100602, 100605, 100665, "SkillType"},
+    {100603, 100602, 100652, "ActionType"},  {100604, 100603, 100653, "AttackType"},
+    {100605, 100604, 100654, "ItemType"},    {100606, 100606, 100656, "ObjectType"},
+    {100607, 100607, 100657, "QuestType"},   {100608, 100608, 100658, "ZelkItemProperty"},
+    {300609, 300609, 300659, "ItemMaterial"},
 };
 // The version of every sample table; a client that holds it is told it is up to date.
 constexpr int32_t kTableVersion = 1;
-// The up-to-date answers: 50 above the request code (the skill table's 100665 is its own).
-int32_t UpToDateCode(int32_t request) { return request == 100602 ? 100665 : request + 50; }
 
 constexpr int32_t kFirstQuest = 1;
 constexpr int32_t kHomeMap = 1;
@@ -189,7 +191,7 @@ void GameServer::Log(const std::string& address, const RequestFrame& frame) {
     if (!frameLog_.is_open()) return;
     std::ostringstream hex;
     for (uint8_t b : frame.raw) hex << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(b);
-    frameLog_ << address << " " << frame.connection << " " << frame.code << " " << hex.str() << std::endl;
+    frameLog_ << NowMillis() << " " << address << " " << frame.connection << " " << frame.code << " " << hex.str() << std::endl;
 }
 
 std::vector<uint8_t> GameServer::Answer(const std::string& address, const RequestFrame& frame) {
@@ -366,7 +368,7 @@ std::vector<uint8_t> GameServer::MetaData(int32_t code, const RequestFrame& fram
             held = static_cast<int32_t>((uint32_t{frame.body[0]} << 24) | (uint32_t{frame.body[1]} << 16) |
                                         (uint32_t{frame.body[2]} << 8) | uint32_t{frame.body[3]});
         }
-        if (held == kTableVersion) return Frame(UpToDateCode(code));
+        if (held == kTableVersion) return Frame(table.upToDate);
         return Frame(table.answer, PeerWriter().Int32(kTableVersion).Text(tables_[table.name]).Bytes());
     }
     return {};

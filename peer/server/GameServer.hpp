@@ -25,7 +25,7 @@ namespace Zelk::Peer {
 struct GameServerOptions {
     std::filesystem::path tables;       // the folder of the sample tables (MonsterType.json ...)
     std::filesystem::path players;      // the players file; empty: players in memory only
-    std::filesystem::path frameLog;     // one line per request frame received; empty: none
+    std::filesystem::path frameLog;     // a line per request frame: Unix ms, address, connection, code, hex
     bool deletionPending = false;       // every sign-in answers 105: the account awaits deletion
     bool phoneVerification = false;     // push 20075 after each sign-in answer
     int32_t closeAfter = 0;             // close the connection instead of answering this request code

@@ -1,11 +1,16 @@
 #pragma once
-// The set-ups of the client's scenes, registered with the engine by name.
+// The set-ups of the client's scenes, registered with the engine by name, and the templates of
+// the start-up screens.
 namespace Zelk::Scene {
 
 // The scene the client starts in.
 inline constexpr const char* kFirstScene = "SplashScene";
 
-// Registers "SplashScene" and "LoginScene" (a set-up already registered is left as it is).
+// Registers "SplashScene", "LoginScene" and, unless a set-up of its own is registered already,
+// "PlayScene" (the least play scene that enters the world), with the UI templates they use.
 void RegisterStartupScenes();
+
+// The templates of the start-up screens ("Prefabs/UI/Popup/TermsPopup").
+void RegisterStartupTemplates();
 
 }  // namespace Zelk::Scene

@@ -1,0 +1,303 @@
+// The start-up road end to end: the real zelk, headless, against zelk-peer over real sockets,
+// driven by scripts. The frames the peer received are checked in order, and byte for byte where
+// the protocol fixes them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "Process.hpp"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Frame {
+    int64_t millis = 0;
+    std::string address;
+    int connection = 0;
+    int32_t code = 0;
+    std::string hex;
+};
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    char b[3];
+    for (uint8_t v : bytes) {
+        std::snprintf(b, sizeof b, "%02x", v);
+        out += b;
+    }
+    return out;
+}
+
+std::vector<uint8_t> Int32(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    return {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u)};
+}
+
+std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<uint8_t> Text(const std::string& s) {
+    auto out = Int32(static_cast<int32_t>(s.size()));
+    out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+
+int64_t NowMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The nine meta-data requests, in the order the road sends them.
+constexpr int32_t kMetaRequests[] = {100601, 100602, 100603, 100604, 100605, 100606, 100607, 100608, 300609};
+constexpr int32_t kKeepAlive = 16;
+constexpr int32_t kText = 100600;
+
+class StartupRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("zelk-e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (peer_) peer_->Stop();
+        peer_.reset();
+        if (!HasFailure()) fs::remove_all(folder_);
+    }
+
+    void StartPeer(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--port", "0", "--http-port", "0", "--data", (folder_ / "players.json").string(),
+                                      "--frame-log", (folder_ / "frames.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        peer_ = std::make_unique<Process>(ZELK_PEER_BINARY, args, folder_ / "peer.out", folder_ / "peer.err");
+        const std::regex line(R"(channel list (\S+) ; game server port (\d+))");
+        for (int i = 0; i < 200; ++i) {
+            std::smatch m;
+            const std::string out = ReadText(folder_ / "peer.out");
+            if (std::regex_search(out, m, line)) {
+                url_ = m[1];
+                port_ = m[2];
+                return;
+            }
+            ASSERT_TRUE(peer_->Running()) << ReadText(folder_ / "peer.err");
+            std::this_thread::sleep_for(25ms);
+        }
+        FAIL() << "zelk-peer did not start";
+    }
+
+    // Runs the client headless with the script; its exit status.
+    std::optional<int> RunClient(const std::string& script, std::vector<std::string> extra = {}, const std::string& run = "client") {
+        const fs::path file = folder_ / (run + ".script");
+        std::ofstream(file) << script;
+        std::vector<std::string> args{"--headless", "--settings", ZELK_SETTINGS_FILE, "--data", (folder_ / "client").string(),
+                                      "--device-id", "e2e-device-1", "--script", file.string()};
+        const auto given = [&](const char* option) { return std::find(extra.begin(), extra.end(), option) != extra.end(); };
+        if (!url_.empty() && !given("--channel-list")) args.insert(args.end(), {"--channel-list", url_});
+        if (!port_.empty() && !given("--port")) args.insert(args.end(), {"--port", port_});
+        args.insert(args.end(), extra.begin(), extra.end());
+        startedAt_ = NowMillis();
+        Process client(ZELK_BINARY, args, folder_ / (run + ".out"), folder_ / (run + ".err"));
+        const auto status = client.Wait(120s);
+        errors_ = ReadText(folder_ / (run + ".err"));
+        return status;
+    }
+
+    std::vector<Frame> Frames() const {
+        std::vector<Frame> frames;
+        std::istringstream in(ReadText(folder_ / "frames.txt"));
+        Frame f;
+        while (in >> f.millis >> f.address >> f.connection >> f.code >> f.hex) frames.push_back(f);
+        return frames;
+    }
+
+    // The frames of the road: without keep-alives and text requests, which come when they will.
+    std::vector<Frame> RoadFrames() const {
+        std::vector<Frame> road;
+        for (const auto& f : Frames()) {
+            if (f.code != kKeepAlive && f.code != kText) road.push_back(f);
+        }
+        return road;
+    }
+
+    static std::vector<int32_t> Codes(const std::vector<Frame>& frames) {
+        std::vector<int32_t> codes;
+        for (const auto& f : frames) codes.push_back(f.code);
+        return codes;
+    }
+
+    static std::vector<int32_t> Meta(std::initializer_list<int32_t> before, std::initializer_list<int32_t> after) {
+        std::vector<int32_t> codes(before);
+        codes.insert(codes.end(), std::begin(kMetaRequests), std::end(kMetaRequests));
+        codes.insert(codes.end(), after);
+        return codes;
+    }
+
+    std::string Diagnostics() const {
+        return "client stderr:\n" + errors_ + "\nclient log:\n" + ReadText(folder_ / "client.out") + "\npeer:\n" +
+               ReadText(folder_ / "peer.err");
+    }
+
+    fs::path folder_;
+    std::unique_ptr<Process> peer_;
+    std::string url_, port_, errors_;
+    int64_t startedAt_ = 0;
+};
+
+// A first start: the guest button, the terms, a name, the ready title, the play scene.
+const char* kFirstStart = R"(# a first start on this device
+wait-for guestButton 60
+click guestButton
+wait-for termsBoxes1/acceptButton 20
+click-all acceptButton
+click confirmButton
+wait-for inputField 20
+type inputField Rex
+click confirmBtn
+wait-term stateText UI/login_tap_screen 30
+click nextButton
+wait-for roomNameText 20
+wait 1
+quit
+)";
+
+TEST_F(StartupRoad, AFirstStartRegistersAGuestAndEntersTheWorld) {
+    StartPeer();
+    ASSERT_EQ(RunClient(kFirstStart), 0) << Diagnostics();
+    const auto road = RoadFrames();
+    EXPECT_EQ(Codes(road), Meta({}, {100, 10, 28, 101100, 300611, 100000})) << Diagnostics();
+    ASSERT_GE(road.size(), 15u);
+    // Each table asked for at version 0: length with the element-list flag, code, version.
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(road[i].hex, Hex(Cat({{0x01, 0x00, 0x00, 0x08}, Int32(kMetaRequests[i]), {0, 0, 0, 0}}))) << i;
+    }
+    // The guest sign-in: six lines, the token (64 hex digits) first, then 1, 1, the device, 125, the device.
+    const std::string signIn = road[9].hex;
+    ASSERT_GE(signIn.size(), 16u);
+    const std::string body = signIn.substr(16);
+    std::string text;
+    for (std::size_t i = 0; i + 1 < body.size(); i += 2) text += static_cast<char>(std::stoi(body.substr(i, 2), nullptr, 16));
+    EXPECT_TRUE(std::regex_match(text, std::regex("[0-9a-f]{64}\n1\n1\ne2e-device-1\n125\ne2e-device-1"))) << text;
+    EXPECT_EQ(signIn.substr(0, 16), Hex(Cat({Int32(static_cast<int32_t>(text.size()) + 4), Int32(100)})));
+    // The registration: the record with its presence byte, the name, the device key, no parts.
+    EXPECT_EQ(road[10].hex, Hex(Cat({Int32(0x01000000 | (4 + 1 + 4 + 3 + 4 + 12 + 4)), Int32(10), {0x01}, Text("Rex"),
+                                     Text("e2e-device-1"), Int32(0)})));
+    EXPECT_EQ(road[11].hex, "000000040000001c");   // friend list, no body
+    EXPECT_EQ(road[13].hex, "0000000400049643");   // world map, no body
+    EXPECT_EQ(road[14].hex, "00000004000186a0");   // world enter, no body
+    // Every frame on one connection, to the least loaded channel of the default list (12 users).
+    for (const auto& f : road) EXPECT_EQ(f.address, "127.0.0.2");
+    std::cout << "[ timing ] start to the world-enter request, headless: " << (road[14].millis - startedAt_) << " ms\n";
+}
+
+TEST_F(StartupRoad, ASecondStartSignsInAtOnceAsTheKnownPlayer) {
+    StartPeer();
+    ASSERT_EQ(RunClient(kFirstStart), 0) << Diagnostics();
+    const std::size_t first = RoadFrames().size();
+    const char* second = R"(wait-term stateText UI/login_tap_screen 60
+click nextButton
+wait-for roomNameText 20
+quit
+)";
+    ASSERT_EQ(RunClient(second, {}, "second"), 0) << Diagnostics();
+    const auto road = RoadFrames();
+    ASSERT_GT(road.size(), first);
+    const std::vector<Frame> later(road.begin() + static_cast<std::ptrdiff_t>(first), road.end());
+    EXPECT_EQ(Codes(later), Meta({}, {100, 1, 28, 101100, 300611, 100000}));
+    ASSERT_GE(later.size(), 11u);
+    EXPECT_EQ(later[10].hex, "0000000400000001");  // LOGIN, no body
+}
+
+TEST_F(StartupRoad, TheChannelWithTheFewestUsersIsTakenTheFirstOfEqualOnes) {
+    StartPeer({"--channels", "120,80,80"});
+    ASSERT_EQ(RunClient("wait-for guestButton 60\nquit\n"), 0) << Diagnostics();
+    const auto frames = Frames();
+    ASSERT_FALSE(frames.empty());
+    for (const auto& f : frames) EXPECT_EQ(f.address, "127.0.0.2");
+}
+
+TEST_F(StartupRoad, AVersionAtTheGateStopsTheRoadAtItsDialog) {
+    StartPeer();
+    const char* script = R"(wait-term contentsfieldText Message/title_update_alarm 60
+click confirmBtn
+wait 2
+quit
+)";
+    ASSERT_EQ(RunClient(script, {"--remote-config", "common_struct_version=5"}), 0) << Diagnostics();
+    EXPECT_TRUE(Frames().empty());  // no connection, no channel list
+}
+
+TEST_F(StartupRoad, AnAccountAwaitingDeletionShowsItsNoticeThenTheSignInButtons) {
+    StartPeer({"--deletion-pending"});
+    const char* script = R"(wait-for guestButton 60
+click guestButton
+wait-term contentsfieldText Message/account_deleted_contents 20
+click confirmBtn
+wait-for guestButton 20
+quit
+)";
+    ASSERT_EQ(RunClient(script), 0) << Diagnostics();
+    EXPECT_EQ(Codes(RoadFrames()), Meta({}, {100}));
+}
+
+TEST_F(StartupRoad, ALostConnectionShowsItsNoticeAndReturnsToTheLoginScene) {
+    StartPeer({"--close-after", "100000"});
+    const std::string script = std::string(kFirstStart).substr(0, std::string(kFirstStart).find("wait-for roomNameText")) +
+                               R"(wait-term contentsfieldText Message/server_disconnected_alarm 30
+click confirmBtn
+wait-term stateText UI/login_tap_screen 60
+quit
+)";
+    ASSERT_EQ(RunClient(script), 0) << Diagnostics();
+    // Back on the login scene the stored guest provider signs in again on a new connection.
+    const auto road = RoadFrames();
+    ASSERT_FALSE(road.empty());
+    EXPECT_EQ(road.back().code, 300611);
+    EXPECT_GE(road.back().connection, 2);
+}
+
+TEST_F(StartupRoad, FailuresOnTheRoadEndInADialog) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* term;
+    } cases[] = {
+        {"unreachable channel list", {"--channel-list", "http://127.0.0.1:9/html/zelk.php"}, "Message/loading_channel_list_failed"},
+        {"refused connection", {"--port", "9"}, "Message/loading_connect_failed"},
+    };
+    StartPeer();
+    for (const auto& c : cases) {
+        const std::string script = std::string("wait-term contentsfieldText ") + c.term + " 60\nclick confirmBtn\nwait 1\nquit\n";
+        EXPECT_EQ(RunClient(script, c.args, "failure"), 0) << c.name << "\n" << errors_;
+    }
+}
+
+TEST_F(StartupRoad, AWaitThatRunsOutEndsTheClientWithStatusThree) {
+    StartPeer();
+    EXPECT_EQ(RunClient("# nothing named so\nwait-for noSuchObject 1\nquit\n"), 3);
+    EXPECT_NE(errors_.find("script line 2: wait-for noSuchObject 1"), std::string::npos) << errors_;
+    EXPECT_EQ(RunClient("wait-for\n"), 2);
+    EXPECT_NE(errors_.find("script line 1"), std::string::npos) << errors_;
+}
+
+TEST_F(StartupRoad, ABadOptionEndsTheClientWithStatusTwoAndOneLine) {
+    EXPECT_EQ(RunClient("quit\n", {"--frames", "many"}), 2);
+    EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 1) << errors_;
+}
+
+}  // namespace
+}  // namespace e2e
