@@ -18,6 +18,7 @@
 #include "login/scene/SingularAppTrackingTransparency.hpp"
 #include "login/scene/SplashScene.hpp"
 #include "login/scene/TitleStateSequenceInfo.hpp"
+#include "network/ConnectionWatch.hpp"
 #include "network/SocketManager.hpp"
 #include "network/metadata/ResourceLoader.hpp"
 #include "ui/templates/TemplateKit.hpp"
@@ -50,6 +51,7 @@ void EnsurePersistentObjects() {
         auto& socket = network.AddComponent<SocketManager>();
         socket.customPort = static_cast<int>(engine::BuildSettings::GetInt("customPort", 0));
         socket.IsDebug = engine::BuildSettings::GetBool("logRequests", false);
+        Zelk::Network::ConnectionWatch::AttachTo(socket);
         network.AddComponent<Zelk::Common::Controller::ResourceLoader>();
         engine::DontDestroyOnLoad(network);
     }

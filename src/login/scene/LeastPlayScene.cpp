@@ -23,12 +23,23 @@ engine::Task<void> LeastPlayScene::Start() {
     co_return;
 }
 
+void LeastPlayScene::Update() {
+    if (!covered_) return;
+    auto* socket = SocketManager::Instance();
+    if (socket == nullptr || !socket->IsConnected()) HideLoading();
+}
+
+void LeastPlayScene::HideLoading() {
+    covered_ = false;
+    if (auto* system = Zelk::Common::Controller::SystemUIController::Instance()) system->ShowLoading(false);
+}
+
 void LeastPlayScene::OnDestroy() { Hub::GetInstance()->RemoveObserver(kRoomEnter, this); }
 
 void LeastPlayScene::OnMessageReceived(int code, std::shared_ptr<Zelk::Network::Data::ZelkRoomDetailData> data) {
     if (code != kRoomEnter || !data) return;
     if (roomNameText) roomNameText->SetText(data->mapName.empty() ? data->roomName : data->mapName);
-    if (auto* system = Zelk::Common::Controller::SystemUIController::Instance()) system->ShowLoading(false);
+    HideLoading();
 }
 
 }  // namespace Zelk::Scene::Play

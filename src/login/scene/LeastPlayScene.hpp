@@ -1,7 +1,8 @@
 #pragma once
 // The play scene's entry until the play scene itself is built: it fixes the frame rate at 60,
 // sends the world-enter request 100000, and on the room-enter answer 10001 shows the room's name
-// and hides the loading cover.
+// and hides the loading cover. A connection lost before that also hides the cover, so the
+// lost-connection notice can be answered.
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/ui/Text.hpp"
@@ -22,7 +23,12 @@ public:
 
 protected:
     engine::Task<void> Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    void HideLoading();
+    bool covered_ = true;
 };
 
 }  // namespace Zelk::Scene::Play
