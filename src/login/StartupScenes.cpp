@@ -13,7 +13,6 @@
 #include "login/popup/PhoneVerificationUI.hpp"
 #include "login/popup/TermsPopup.hpp"
 #include "login/scene/FirebaseManager.hpp"
-#include "login/scene/LeastPlayScene.hpp"
 #include "login/scene/LoginScene.hpp"
 #include "login/scene/SingularAppTrackingTransparency.hpp"
 #include "login/scene/SplashScene.hpp"
@@ -158,20 +157,6 @@ void SetUpLoginScene() {
     controllerObject.SetActive(true);
 }
 
-void SetUpPlayScene() {
-    EnsurePersistentObjects();
-    auto ui = BuildUIRoot();
-    auto& layer = ScreenLayer(ui, "PlayUI");
-    auto& play = engine::GameObject::Create("PlayScene");
-    play.SetActive(false);
-    auto& entry = play.AddComponent<Zelk::Scene::Play::LeastPlayScene>();
-    TermLabel(layer, "worldTitle", "UI/play_world", 0, 120, 1400, 100, 48, kTextLight);
-    entry.roomNameText = &Label(layer, "roomNameText", 0, 0, 1400, 120, 72, kTextLight);
-    play.SetActive(true);
-    // The loading cover of the start button stays up until the room is entered.
-    ui.system->ShowLoading(true);
-}
-
 void BuildTermsPopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<Zelk::TermsPopup>();
     Stretch(root);
@@ -212,7 +197,6 @@ void RegisterStartupTemplates() {
 void RegisterStartupScenes() {
     engine::SceneManager::Register("SplashScene", SetUpSplashScene);
     engine::SceneManager::Register("LoginScene", SetUpLoginScene);
-    if (!engine::SceneManager::IsRegistered("PlayScene")) engine::SceneManager::Register("PlayScene", SetUpPlayScene);
 }
 
 }  // namespace Zelk::Scene

@@ -6,8 +6,8 @@ namespace Zelk::Scene {
 // The scene the client starts in.
 inline constexpr const char* kFirstScene = "SplashScene";
 
-// Registers "SplashScene", "LoginScene" and, unless a set-up of its own is registered already,
-// "PlayScene" (the least play scene that enters the world), with the UI templates they use.
+// Registers "SplashScene" and "LoginScene" with the UI templates they use ("PlayScene" is the
+// play scene's own).
 void RegisterStartupScenes();
 
 // The templates of the start-up screens ("Prefabs/UI/Popup/TermsPopup").

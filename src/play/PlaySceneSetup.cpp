@@ -21,6 +21,7 @@
 #include "play/controller/PlaySceneUIController.hpp"
 #include "play/input/Joystick.hpp"
 #include "play/input/UIInputComponent.hpp"
+#include "ui/templates/UIRoot.hpp"
 
 namespace Zelk::Scene::Play {
 
@@ -108,7 +109,15 @@ void BuildPlayWorld(engine::GameObject* hud) {
 }
 
 void RegisterPlayScene() {
-    engine::SceneManager::Register("PlayScene", [] { BuildPlayWorld(nullptr); });
+    engine::SceneManager::Register("PlayScene", [] {
+        // The scene's screen stack and system overlay (toast, loading cover, the lost-connection
+        // notice), with the HUD drawn below the screens it opens.
+        auto ui = Zelk::Common::UI::Templates::BuildUIRoot();
+        auto& hud = engine::GameObject::Create("HUD", &ui.canvas->gameObject());
+        hud.AddComponent<engine::RectTransform>().StretchToParent();
+        hud.SetAsFirstSibling();
+        BuildPlayWorld(&hud);
+    });
 }
 
 }  // namespace Zelk::Scene::Play

@@ -170,7 +170,7 @@ type inputField Rex
 click confirmBtn
 wait-term stateText UI/login_tap_screen 30
 click nextButton
-wait-for roomNameText 20
+wait-for PlayScene 20
 wait 1
 quit
 )";
@@ -210,7 +210,7 @@ TEST_F(StartupRoad, ASecondStartSignsInAtOnceAsTheKnownPlayer) {
     const std::size_t first = RoadFrames().size();
     const char* second = R"(wait-term stateText UI/login_tap_screen 60
 click nextButton
-wait-for roomNameText 20
+wait-for PlayScene 20
 quit
 )";
     ASSERT_EQ(RunClient(second, {}, "second"), 0) << Diagnostics();
@@ -256,7 +256,7 @@ quit
 
 TEST_F(StartupRoad, ALostConnectionShowsItsNoticeAndReturnsToTheLoginScene) {
     StartPeer({"--close-after", "100000"});
-    const std::string script = std::string(kFirstStart).substr(0, std::string(kFirstStart).find("wait-for roomNameText")) +
+    const std::string script = std::string(kFirstStart).substr(0, std::string(kFirstStart).find("wait-for PlayScene")) +
                                R"(wait-term contentsfieldText Message/server_disconnected_alarm 30
 click confirmBtn
 wait-term stateText UI/login_tap_screen 60
