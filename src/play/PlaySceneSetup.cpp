@@ -108,16 +108,16 @@ void BuildPlayWorld(engine::GameObject* hud) {
     controller.SetActive(true);
 }
 
+engine::GameObject& BuildPlaySceneUI() {
+    auto ui = Zelk::Common::UI::Templates::BuildUIRoot();
+    auto& hud = engine::GameObject::Create("HUD", &ui.canvas->gameObject());
+    hud.AddComponent<engine::RectTransform>().StretchToParent();
+    hud.SetAsFirstSibling();
+    return hud;
+}
+
 void RegisterPlayScene() {
-    engine::SceneManager::Register("PlayScene", [] {
-        // The scene's screen stack and system overlay (toast, loading cover, the lost-connection
-        // notice), with the HUD drawn below the screens it opens.
-        auto ui = Zelk::Common::UI::Templates::BuildUIRoot();
-        auto& hud = engine::GameObject::Create("HUD", &ui.canvas->gameObject());
-        hud.AddComponent<engine::RectTransform>().StretchToParent();
-        hud.SetAsFirstSibling();
-        BuildPlayWorld(&hud);
-    });
+    engine::SceneManager::Register("PlayScene", [] { BuildPlayWorld(&BuildPlaySceneUI()); });
 }
 
 }  // namespace Zelk::Scene::Play

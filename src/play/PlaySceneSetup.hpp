@@ -13,6 +13,10 @@ namespace Zelk::Scene::Play {
 // member templates.
 void BuildPlayWorld(engine::GameObject* hud);
 
+// The scene's screen stack and system overlay (toast, loading cover, the lost-connection notice)
+// and, under its canvas, the HUD object drawn below the screens it opens; returns the HUD.
+engine::GameObject& BuildPlaySceneUI();
+
 // Registers "PlayScene" (replacing a set-up registered before).
 void RegisterPlayScene();
 

@@ -11,7 +11,7 @@ void BuildPlayScreens() { engine::GameObject::Create("PartyManager").AddComponen
 
 void RegisterPlayScene() {
     engine::SceneManager::Register("PlayScene", [] {
-        Zelk::Scene::Play::BuildPlayWorld(nullptr);
+        Zelk::Scene::Play::BuildPlayWorld(&Zelk::Scene::Play::BuildPlaySceneUI());
         BuildPlayScreens();
     });
 }

@@ -63,8 +63,9 @@ int64_t NowMillis() {
 
 // The nine meta-data requests, in the order the road sends them.
 constexpr int32_t kMetaRequests[] = {100601, 100602, 100603, 100604, 100605, 100606, 100607, 100608, 300609};
-constexpr int32_t kKeepAlive = 16;
-constexpr int32_t kText = 100600;
+// The other requests of the road: the guest sign-in, LOGIN, REGISTER, friend list, quest details,
+// world map, world enter.
+constexpr int32_t kRoadRequests[] = {100, 1, 10, 28, 101100, 300611, 100000};
 
 class StartupRoad : public ::testing::Test {
 protected:
@@ -125,11 +126,15 @@ protected:
         return frames;
     }
 
-    // The frames of the road: without keep-alives and text requests, which come when they will.
+    // The frames of the road: the requests the start-up road sends, without the keep-alives,
+    // the text requests and whatever the play scene asks for once it is in.
     std::vector<Frame> RoadFrames() const {
         std::vector<Frame> road;
         for (const auto& f : Frames()) {
-            if (f.code != kKeepAlive && f.code != kText) road.push_back(f);
+            const bool meta = std::find(std::begin(kMetaRequests), std::end(kMetaRequests), f.code) != std::end(kMetaRequests);
+            if (meta || std::find(std::begin(kRoadRequests), std::end(kRoadRequests), f.code) != std::end(kRoadRequests)) {
+                road.push_back(f);
+            }
         }
         return road;
     }
