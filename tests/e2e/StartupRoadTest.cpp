@@ -304,5 +304,44 @@ TEST_F(StartupRoad, ABadOptionEndsTheClientWithStatusTwoAndOneLine) {
     EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 1) << errors_;
 }
 
+// The movement stick in the play scene: each deflection sends one move, each release one stop.
+const char* kStickRun = R"(# guest sign-in, then the stick up and right
+wait-for guestButton 60
+click guestButton
+wait-for termsBoxes1/acceptButton 20
+click-all acceptButton
+click confirmButton
+wait-for inputField 20
+type inputField Rex
+click confirmBtn
+wait-term stateText UI/login_tap_screen 30
+click nextButton
+wait-for Move 20
+wait 1
+stick Move 0 1 1
+stick Move 1 0 1
+quit
+)";
+
+TEST_F(StartupRoad, TheMoveStickSendsAMoveForEachDeflectionAndAStopForEachRelease) {
+    StartPeer();
+    ASSERT_EQ(RunClient(kStickRun), 0) << Diagnostics();
+    const auto frames = Frames();
+    const auto enter = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.code == 100000; });
+    ASSERT_NE(enter, frames.end()) << Diagnostics();
+    std::vector<std::string> movement;
+    for (auto it = enter; it != frames.end(); ++it) {
+        if (it->code == 100000 || it->code == 100002 || it->code == 100003 || it->code == 100008) movement.push_back(it->hex);
+    }
+    EXPECT_EQ(movement, (std::vector<std::string>{
+                            "00000004000186a0",                  // world enter
+                            "0100000c000186a2000000000000000a",  // move [0, 10]: up, full
+                            "00000004000186a3",                  // stop
+                            "0100000c000186a2000000080000000a",  // move [8, 10]: right, full
+                            "00000004000186a3",                  // stop
+                        }))
+        << Diagnostics();
+}
+
 }  // namespace
 }  // namespace e2e
