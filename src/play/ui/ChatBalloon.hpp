@@ -17,7 +17,7 @@ namespace Zelk::Scene::Play::UI {
 
 class ChatBalloon : public engine::Component {
 public:
-    static constexpr const char* kPrefabPath = "Prefabs/UI/Object/ChatBalloon";
+    static constexpr const char* kPrefabPath = "Prefabs/UI/Object/Chat_SpeechBalloon";
     static constexpr std::size_t kMaxBytes = 46;
     static constexpr double kFadeSeconds = 0.3;
 
