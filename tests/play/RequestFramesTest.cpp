@@ -85,3 +85,14 @@ TEST_F(RequestFramesTest, WeaponUseAndAimStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RequestFramesTest, InteractButtonAsksForItsTarget) {
+    auto& hud = engine::GameObject::Create("HUD").AddComponent<Zelk::Scene::Play::Controller::PlaySceneUIController>();
+    hud.OnInteract(true, 7);
+    hud.SendSearchTarget();
+    EXPECT_EQ(Frame(1), (Bytes{0x01, 0x00, 0x00, 0x09, 0x00, 0x01, 0x88, 0x30, 0x00, 0x00, 0x00, 0x00, 0x07}));
+}
+
+}  // namespace

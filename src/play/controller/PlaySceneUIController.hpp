@@ -5,9 +5,15 @@
 #include <memory>
 
 #include "app/play/PlaySceneServices.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Handle.hpp"
+#include "engine/ui/Button.hpp"
 #include "foundation/util/Singleton.hpp"
 #include "network/records/rpg/MonsterRoomMemberData.hpp"
+
+namespace Zelk::Scene::Play::UI {
+class AutoAttackUI;
+}
 
 namespace Zelk::Scene::Play::Controller {
 
@@ -24,10 +30,17 @@ public:
     // The attack stick was pressed.
     void Aim() { ++aimCount; }
     // The interaction search's choice: whether the interact button is offered, and for whom.
-    void OnInteract(bool enable, int targetIndex) {
-        interactEnabled = enable;
-        interactTargetIndex = targetIndex;
-    }
+    void OnInteract(bool enable, int targetIndex);
+    // Stores the option "AutoAttackEnable", sets the session's switch and shows it on the toggle.
+    void AutoAttackOnOff(bool active);
+    // Shows the weapon-change button while more than one weapon slot holds an item.
+    void WeaponChangeUIActive();
+    // The interact button's request: search target [byte 0, Int32 interactTargetIndex].
+    void SendSearchTarget() const;
+
+    engine::Handle<engine::Button> interactButton;
+    engine::Handle<engine::GameObject> weaponChangeUI;
+    engine::Handle<UI::AutoAttackUI> autoAttackActiveUI;
 
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }

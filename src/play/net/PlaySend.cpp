@@ -36,13 +36,13 @@ void PlaySend::SetSinkForTests(Sink sink) { TestSink() = std::move(sink); }
 
 void PlaySend::Send(RPGRequestCode code) {
     const auto c = static_cast<int32_t>(code);
-    if (TestSink()) return TestSink()(Sent{c, {}, {}});
+    if (TestSink()) return TestSink()(Sent{c, {}, {}, {}});
     Guarded(c, [&](::SocketManager& socket) { socket.Request(code); });
 }
 
 void PlaySend::Send(RPGRequestCode code, const std::vector<int32_t>& ints) {
     const auto c = static_cast<int32_t>(code);
-    if (TestSink()) return TestSink()(Sent{c, ints, {}});
+    if (TestSink()) return TestSink()(Sent{c, ints, {}, {}});
     std::vector<Zelk::Network::RequestObject> objects;
     objects.reserve(ints.size());
     for (int32_t v : ints) objects.emplace_back(v);
@@ -51,13 +51,19 @@ void PlaySend::Send(RPGRequestCode code, const std::vector<int32_t>& ints) {
 
 void PlaySend::Send(QuorloRequestCode code, const std::string& text) {
     const auto c = static_cast<int32_t>(code);
-    if (TestSink()) return TestSink()(Sent{c, {}, text});
+    if (TestSink()) return TestSink()(Sent{c, {}, text, {}});
     Guarded(c, [&](::SocketManager& socket) { socket.Request(code, std::string_view(text)); });
+}
+
+void PlaySend::SendObjects(RPGRequestCode code, const std::vector<Zelk::Network::RequestObject>& objects) {
+    const auto c = static_cast<int32_t>(code);
+    if (TestSink()) return TestSink()(Sent{c, {}, {}, objects});
+    Guarded(c, [&](::SocketManager& socket) { socket.Request(code, objects); });
 }
 
 void PlaySend::Send(ZelkRequestCode code) {
     const auto c = static_cast<int32_t>(code);
-    if (TestSink()) return TestSink()(Sent{c, {}, {}});
+    if (TestSink()) return TestSink()(Sent{c, {}, {}, {}});
     Guarded(c, [&](::SocketManager& socket) { socket.Request(code); });
 }
 

@@ -12,6 +12,7 @@
 
 #include "network/RPGRequestCode.hpp"
 #include "network/QuorloRequestCode.hpp"
+#include "network/RequestObject.hpp"
 #include "network/ZelkRequestCode.hpp"
 
 namespace Zelk::Scene::Play {
@@ -23,6 +24,7 @@ public:
         int32_t code = 0;
         std::vector<int32_t> ints;
         std::string text;
+        std::vector<Zelk::Network::RequestObject> objects;  // the elements of an object-list send
     };
     using Sink = std::function<void(const Sent&)>;
 
@@ -31,6 +33,8 @@ public:
     static void Send(RPGRequestCode code, const std::vector<int32_t>& ints);
     static void Send(QuorloRequestCode code, const std::string& text);
     static void Send(ZelkRequestCode code);
+    // Elements of any kind (a byte, an Int32...) sent with the element-list flag.
+    static void SendObjects(RPGRequestCode code, const std::vector<Zelk::Network::RequestObject>& objects);
 
     // Tests: every request goes to `sink` instead of the connection (an empty sink restores it).
     static void SetSinkForTests(Sink sink);
