@@ -3,7 +3,7 @@
 
 namespace Zelk::Screens {
 
-// The screens' components of the play scene (the party model); made after the play world,
+// The screens' components of the play scene (the party model, the player plate template); made after the play world,
 // whose scene controller they follow.
 void BuildPlayScreens();
 
