@@ -11,9 +11,8 @@ namespace Zelk::Screens {
 void RegisterScreenTemplates();
 
 // The screens' components of the play scene (the party model, the player plate template); made
-// after the play world,
-// whose scene controller they follow. With a HUD object, also the HUD's channel label, option
-// button and party panel under it.
+// after the play world, whose scene controller they follow. With a HUD object, also the HUD's
+// channel label, option button and party panel under it.
 void BuildPlayScreens(engine::GameObject* hud = nullptr);
 
 // Registers "PlayScene" as the play world followed by the screens' components.
