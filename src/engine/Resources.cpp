@@ -147,6 +147,15 @@ bool Resources::HasTemplate(std::string_view path) {
     return r.templates.find(path) != r.templates.end();
 }
 
+std::vector<std::string> Resources::TemplatePaths() {
+    auto& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    std::vector<std::string> paths;
+    paths.reserve(r.templates.size());
+    for (const auto& [path, t] : r.templates) paths.push_back(path);
+    return paths;
+}
+
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     {
         auto& r = TheRegistry();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,8 @@ public:
     // Templates. A later registration of a path replaces the earlier one.
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(std::string_view path);
+    // Every registered template path, in path order.
+    static std::vector<std::string> TemplatePaths();
     // The template, or null (logged) when none is registered under that path.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
     // The same, delivered at the next drain of the main-thread queue, as a packaged asset
