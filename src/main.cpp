@@ -38,6 +38,7 @@
 #include "login/StartupScenes.hpp"
 #include "play/PlaySceneSetup.hpp"
 #include "screens/PlayScreensSetup.hpp"
+#include "tools/DeveloperOptions.hpp"
 
 #ifndef ZELK_DEFAULT_SETTINGS
 #define ZELK_DEFAULT_SETTINGS "config/development.json"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app{"", "zelk"};
     Describe(app, options);
+    Zelk::Tools::DeveloperOptions developer;
+    Zelk::Tools::AddDeveloperOptions(app, developer);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -217,6 +220,7 @@ int main(int argc, char** argv) {
     engine::MainThread::BindToCurrentThread();
     if (!engine::BuildSettings::LoadFile(options.settings)) return 1;
     ApplyToBuildSettings(options);
+    if (const int status = Zelk::Tools::CheckDeveloperOptions(developer, std::cerr)) return status;
     engine::Resources::SetRoot(options.resources);
     if (!options.data.empty()) {
         engine::DataFolder::Set(options.data);
