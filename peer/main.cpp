@@ -129,6 +129,9 @@ int main(int argc, char** argv) {
                   << hosts.front() << (hosts.size() > 1 ? " to " + hosts.back() : std::string()) << " ; "
                   << server.Players().Count() << " known players" << std::endl;
         while (stopSignal == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The world's timed pushes use the peers: they stop first, then the peers close.
+        server.Stop();
+        peers.clear();
     } catch (const std::exception& e) {
         std::cerr << "zelk-peer: " << e.what() << "\n";
         return 1;

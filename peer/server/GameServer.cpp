@@ -152,7 +152,9 @@ GameServer::GameServer(GameServerOptions options) : options_(std::move(options))
     }
 }
 
-GameServer::~GameServer() {
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::Stop() {
     ticking_ = false;
     if (ticker_.joinable()) ticker_.join();
 }

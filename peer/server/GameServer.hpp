@@ -35,6 +35,8 @@ class GameServer {
 public:
     explicit GameServer(GameServerOptions options);
     ~GameServer();
+    // Stops the world's timed pushes; call it before the peers it serves go away.
+    void Stop();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 

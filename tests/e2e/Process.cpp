@@ -66,9 +66,9 @@ std::optional<int> Process::Wait(std::chrono::milliseconds timeout) {
     return status_;
 }
 
-void Process::Stop() {
+std::optional<int> Process::Stop(std::chrono::milliseconds timeout) {
     if (Running()) ::kill(pid_, SIGTERM);
-    Wait(std::chrono::seconds(10));
+    return Wait(timeout);
 }
 
 std::string ReadText(const std::filesystem::path& file) {

@@ -20,8 +20,9 @@ public:
 
     // The exit status, or nothing when it has not ended within `timeout` (it is then killed).
     std::optional<int> Wait(std::chrono::milliseconds timeout);
-    // Asks it to end (SIGTERM) and waits for it.
-    void Stop();
+    // Asks it to end (SIGTERM) and waits for it; its exit status, or nothing when it had to be
+    // killed after `timeout`.
+    std::optional<int> Stop(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     bool Running();
     int Pid() const { return pid_; }
 

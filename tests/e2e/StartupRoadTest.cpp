@@ -76,7 +76,10 @@ protected:
         fs::create_directories(folder_);
     }
     void TearDown() override {
-        if (peer_) peer_->Stop();
+        // zelk-peer ends at once and cleanly when asked to.
+        if (peer_) {
+            EXPECT_EQ(peer_->Stop(5s), 0) << "zelk-peer did not stop on SIGTERM";
+        }
         peer_.reset();
         if (!HasFailure()) fs::remove_all(folder_);
     }
