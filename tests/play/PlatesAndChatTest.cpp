@@ -9,6 +9,7 @@
 #include "engine/text/EucKr.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
 #include "network/NetTestSupport.hpp"
+#include "play/member/ObjectController.hpp"
 #include "play/member/UserController.hpp"
 #include "play/ui/ChatBalloon.hpp"
 #include "play/ui/ChatInputView.hpp"
@@ -279,6 +280,33 @@ TEST(ChatFrameTest, AChatRequestCarriesItsUtf8Text) {
     ASSERT_TRUE(peer.WaitForRequests(1));
     EXPECT_EQ(peer.Requests()[0].raw, (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x03, 0x68, 0x69}));
     engine::Engine::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+class QuestPlateTest : public playtest::SceneFixture {};
+
+TEST_F(QuestPlateTest, TwoStatusesMakeOnePlateAndUpdateIt) {
+    hud->worldCanvas = &engine::GameObject::Create("World Canvas");
+    auto room = playtest::Room(5, 1);
+    playtest::D::ObjectRoomMemberData npc;
+    npc.gameIndex = 30;
+    room->objectList = {npc};
+    Push(10001, room);
+    auto* object = registry->GetMember<ObjectController>(30);
+    ASSERT_NE(object, nullptr);
+    object->SetQuestStatus(1);
+    object->SetQuestStatus(3);
+    auto plates = hud->worldCanvas->GetComponentsInChildren<Zelk::Scene::Play::UI::QuestHud>(true);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_FALSE(plates[0]->questMarkerObjects[0]->ActiveSelf());
+    EXPECT_TRUE(plates[0]->questMarkerObjects[2]->ActiveSelf());
+    engine::Handle<Zelk::Scene::Play::UI::QuestHud> plate = plates[0];
+    engine::Destroy(object->gameObject());
+    engine::Engine::Tick(0.016);
+    EXPECT_FALSE(plate) << "the plate goes with its object";
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ public:
     engine::Handle<engine::GameObject> questHud;
 
     UserType Type() const override { return UserType::TYPE_OBJECT; }
-    // Shows the quest marker for a QuestMarkerStatus value.
-    void SetQuestStatus(int status) { questStatus = status; }
+    // Shows the quest marker for a QuestMarkerStatus value: the quest plate is made on the
+    // first call (over the object at its type's height) and updated on every later one.
+    void SetQuestStatus(int status);
     int questStatus = 0;
 
 protected:
