@@ -18,6 +18,7 @@ struct Registry {
     std::mutex mutex;
     std::filesystem::path root = "resources";
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
+    std::function<void()> unloader;
 };
 
 Registry& TheRegistry() {
@@ -192,6 +193,22 @@ Task<GameObject*> Resources::InstantiateAsync(std::string path, GameObject* pare
         source.TrySetResult(Instantiate(path, p));
     });
     return source.GetTask();
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::function<void()> unloader;
+    {
+        auto& r = TheRegistry();
+        std::lock_guard lock(r.mutex);
+        unloader = r.unloader;
+    }
+    if (unloader) unloader();
+}
+
+void Resources::SetAssetUnloader(std::function<void()> unloader) {
+    auto& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.unloader = std::move(unloader);
 }
 
 void Resources::ResetForTests() {

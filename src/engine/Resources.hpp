@@ -86,6 +86,13 @@ public:
     // or the parent was destroyed meanwhile.
     static Task<GameObject*> InstantiateAsync(std::string path, GameObject* parent = nullptr);
 
+    // Frees what only the caches hold: the drawing backend's decoded images and texts, once the
+    // objects destroyed this frame are gone (what is still drawn is made again when drawn).
+    // Without a drawing backend, nothing.
+    static void UnloadUnusedAssets();
+    // Who frees them: the drawing backend in use (null: none).
+    static void SetAssetUnloader(std::function<void()> unloader);
+
     // Forgets the templates and goes back to the default root.
     static void ResetForTests();
 };

@@ -127,6 +127,16 @@ TEST_F(MapBuild, TownLoadsOneTemplateAndReplacesTheField) {
     EXPECT_EQ(map->CurLocationMapId(), 2);
 }
 
+TEST_F(MapBuild, EachBuildAsksToUnloadWhatTheOldMapAloneUsed) {
+    int unloads = 0;
+    engine::Resources::SetAssetUnloader([&] { ++unloads; });
+    map->Move(Room(MapTheme::FOREST, 1000000, 600000));
+    EXPECT_EQ(unloads, 1);
+    map->Move(Room(MapTheme::CITY_TOWN, 600000, 400000, 2));
+    EXPECT_EQ(unloads, 2);
+    engine::Resources::SetAssetUnloader(nullptr);
+}
+
 TEST_F(MapBuild, PortalsArePlacedMirroredAndReplaced) {
     auto room = Room(MapTheme::FOREST, 1000000, 600000);
     room->portals.push_back(Portal(1, 980000, 300000, MapTheme::FOREST_TOWN));  // right, centre line

@@ -1,6 +1,8 @@
 #include "engine/render/BackendHost.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Time.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -17,11 +19,18 @@ BackendHost::BackendHost(IBackend& backend) : backend_(backend) {
     Canvas::SetScreenSize(backend_.Width(), backend_.Height());
     input_ = Engine::OnBeginFrame().Add([this] { PumpInput(); });
     render_ = Engine::OnRender().Add([this] { Render(); });
+    // Objects destroyed this frame are still drawn this frame, so the caches are emptied at the
+    // start of a later frame's drawing, when nothing but live objects asks for images.
+    Resources::SetAssetUnloader([this] {
+        unloadRequested_ = true;
+        unloadRequestFrame_ = Time::FrameCount();
+    });
 }
 
 BackendHost::~BackendHost() {
     input_.Dispose();
     render_.Dispose();
+    Resources::SetAssetUnloader(nullptr);
     if (&AudioOutput::Current() == &backend_.Audio()) AudioOutput::Set(nullptr);
 }
 
@@ -41,6 +50,10 @@ void BackendHost::PumpInput() {
 }
 
 void BackendHost::Render() {
+    if (unloadRequested_ && Time::FrameCount() > unloadRequestFrame_) {
+        unloadRequested_ = false;
+        backend_.Surface().ReleaseCachedImages();
+    }
     UiRenderer::Draw(backend_.Surface(), Rgba{0, 0, 0, 1}, [](IDrawSurface& surface) { WorldRenderer::Draw(surface); });
     backend_.Present();
 }

@@ -2,6 +2,8 @@
 // Hooks a backend into the frame loop: at the start of each frame its input is fed to the UI
 // (the quit event ends the loop); after the frame the UI is drawn and presented. Its audio
 // output becomes the current one. Undone when the host is destroyed.
+#include <cstdint>
+
 #include "engine/Subscription.hpp"
 #include "engine/render/Backend.hpp"
 
@@ -22,6 +24,8 @@ private:
     IBackend& backend_;
     Subscription input_;
     Subscription render_;
+    bool unloadRequested_ = false;
+    std::int64_t unloadRequestFrame_ = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // What the UI renderer draws on. The window backend draws with SDL2; the headless backend
 // records the calls (tests read the record to check drawing order).
 #include "engine/render/DrawTypes.hpp"
@@ -27,6 +28,9 @@ public:
     // when given) until EndTarget.
     virtual void BeginTarget(const std::string& /*key*/, int /*width*/, int /*height*/, const std::optional<Rgba>& /*clear*/) {}
     virtual void EndTarget() {}
+    // Frees the decoded images and rendered texts kept for drawing (they are made again when
+    // next drawn); render textures stay. Returns how many were freed.
+    virtual std::size_t ReleaseCachedImages() { return 0; }
 };
 
 // A surface that draws nothing and records every call, in order.
@@ -55,8 +59,14 @@ public:
     void DrawGeometry(const GeometryDraw& geometry) override;
     void BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) override;
     void EndTarget() override;
+    std::size_t ReleaseCachedImages() override {
+        ++releases_;
+        return 0;
+    }
 
     const std::vector<Command>& Commands() const { return commands_; }
+    // How often the caches were asked to be emptied.
+    int Releases() const { return releases_; }
     // The text of every text command, in drawing order (runs joined).
     std::vector<std::string> Texts() const;
 
@@ -64,6 +74,7 @@ private:
     int width_;
     int height_;
     std::vector<Command> commands_;
+    int releases_ = 0;
 };
 
 }  // namespace engine

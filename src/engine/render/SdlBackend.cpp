@@ -85,6 +85,18 @@ SdlSurface::~SdlSurface() {
             if (texture) SDL_DestroyTexture(texture);
 }
 
+std::size_t SdlSurface::ReleaseCachedImages() {
+    std::size_t freed = 0;
+    for (auto* textures : {&sprites_, &texts_, &silhouettes_}) {
+        for (auto& [key, texture] : *textures) {
+            if (texture) SDL_DestroyTexture(texture);
+            ++freed;
+        }
+        textures->clear();
+    }
+    return freed;
+}
+
 TTF_Font* SdlSurface::Font(int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
     auto key = std::make_pair(size, (bold ? 1 : 0) | (italic ? 2 : 0));

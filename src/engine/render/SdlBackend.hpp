@@ -31,6 +31,7 @@ public:
     void DrawGeometry(const GeometryDraw& geometry) override;
     void BeginTarget(const std::string& key, int width, int height, const std::optional<Rgba>& clear) override;
     void EndTarget() override;
+    std::size_t ReleaseCachedImages() override;
 
 private:
     TTF_Font* Font(int size, bool bold, bool italic);

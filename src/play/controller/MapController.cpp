@@ -34,6 +34,8 @@ void MapController::Move(std::shared_ptr<ZelkRoomDetailData> data) {
         camera->SetBound({0.0f, static_cast<float>(data->width) / 10000.0f},
                          {0.0f, static_cast<float>(data->height) / 10000.0f});
     }
+    // What the old map alone used (its images) is freed; the new map's are made as drawn.
+    engine::Resources::UnloadUnusedAssets();
     ++builds;
 }
 
