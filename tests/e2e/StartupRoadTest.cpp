@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "Process.hpp"
 
@@ -104,13 +109,14 @@ protected:
         FAIL() << "zelk-peer did not start";
     }
 
-    // Runs the client headless with the script; its exit status.
+    // Runs the client with the script (headless unless `extra` asks for the window); its exit status.
     std::optional<int> RunClient(const std::string& script, std::vector<std::string> extra = {}, const std::string& run = "client") {
         const fs::path file = folder_ / (run + ".script");
         std::ofstream(file) << script;
-        std::vector<std::string> args{"--headless", "--settings", ZELK_SETTINGS_FILE, "--data", (folder_ / "client").string(),
-                                      "--device-id", "e2e-device-1", "--script", file.string()};
         const auto given = [&](const char* option) { return std::find(extra.begin(), extra.end(), option) != extra.end(); };
+        std::vector<std::string> args{"--settings", ZELK_SETTINGS_FILE, "--data", (folder_ / "client").string(),
+                                      "--device-id", "e2e-device-1", "--script", file.string()};
+        if (!given("--window")) args.insert(args.begin(), "--headless");
         if (!url_.empty() && !given("--channel-list")) args.insert(args.end(), {"--channel-list", url_});
         if (!port_.empty() && !given("--port")) args.insert(args.end(), {"--port", port_});
         args.insert(args.end(), extra.begin(), extra.end());
@@ -210,6 +216,46 @@ TEST_F(StartupRoad, AFirstStartRegistersAGuestAndEntersTheWorld) {
     // Every frame on one connection, to the least loaded channel of the default list (12 users).
     for (const auto& f : road) EXPECT_EQ(f.address, "127.0.0.2");
     std::cout << "[ timing ] start to the world-enter request, headless: " << (road[14].millis - startedAt_) << " ms\n";
+}
+
+// The play scene as a person sees it: after the first start, the window shows the field's
+// ground all around and the player's character where the camera holds it, in the middle.
+TEST_F(StartupRoad, TheWindowShowsTheFieldAndThePlayerAfterSigningIn) {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
+    StartPeer();
+    const fs::path shot = folder_ / "play.png";
+    std::string script = kFirstStart;
+    script = script.substr(0, script.find("quit")) + "wait 2\nscreenshot " + shot.string() + "\nquit\n";
+    ASSERT_EQ(RunClient(script, {"--window"}), 0) << Diagnostics();
+
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    const auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The forest ground is green: green well above red and blue.
+    const auto ground = [&](int x, int y) {
+        const auto [r, g, b] = pixel(x, y);
+        return g > r + 30 && g > b + 30;
+    };
+    const int w = image->w, h = image->h;
+    int groundCorners = 0;
+    for (const auto& [x, y] : {std::pair{w / 10, h / 10}, std::pair{w - w / 10, h / 10}, std::pair{w - w / 10, h - h / 10},
+                               std::pair{w / 2, h / 10}}) {
+        groundCorners += ground(x, y) ? 1 : 0;
+    }
+    EXPECT_GE(groundCorners, 3) << "the field's ground fills the view";
+    // The character stands in the middle: a patch around the centre holds colours that are no ground.
+    int other = 0;
+    for (int y = h / 2 - 40; y < h / 2 + 40; y += 2) {
+        for (int x = w / 2 - 40; x < w / 2 + 40; x += 2) other += ground(x, y) ? 0 : 1;
+    }
+    EXPECT_GT(other, 40) << "no character drawn at the centre of the view";
+    SDL_FreeSurface(image);
 }
 
 TEST_F(StartupRoad, ASecondStartSignsInAtOnceAsTheKnownPlayer) {
