@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs under fuzz/ with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each one for a bounded time from its seed corpus.
+# UndefinedBehaviorSanitizer, and runs each one for a bounded time from its saved inputs.
 # A crash, a sanitizer report, a leak or a hang is a finding: the script fails and the
 # input is left in the build folder as <target>-crash-... (add it to fuzz/corpus/<target>/
-# once it is fixed, so the corpus replay test keeps it fixed).
+# once it is fixed, so the ordinary test of the saved inputs keeps it fixed).
 #
 #   scripts/fuzz.sh [seconds per target]        # default 30
 #   ZELK_FUZZ_BUILD_DIR=... ZELK_JOBS=... scripts/fuzz.sh

@@ -4,8 +4,8 @@
 // outcome; a crash, a sanitizer report or a hang is a finding.
 //
 // Every target is built into the libFuzzer programs (fuzz_<name>, with ZELK_FUZZ on and
-// clang) and into the corpus replay test of every build, which feeds each one the seed
-// files under fuzz/corpus/<name>/.
+// clang) and into an ordinary test of every build, which runs the saved input files under
+// fuzz/corpus/<name>/ through it.
 
 #include <cstddef>
 #include <cstdint>

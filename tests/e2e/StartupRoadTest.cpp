@@ -172,9 +172,8 @@ protected:
     int64_t startedAt_ = 0;
 };
 
-// A first start: the guest button, the terms, a name, the ready title, the play scene.
-const char* kFirstStart = R"(# a first start on this device
-wait-for guestButton 60
+// A guest's first sign-in: the guest button, the terms, a name, the ready title, a tap.
+const std::string kGuestSignIn = R"(wait-for guestButton 60
 click guestButton
 wait-for termsBoxes1/acceptButton 20
 click-all acceptButton
@@ -184,7 +183,10 @@ type inputField Rex
 click confirmBtn
 wait-term stateText UI/login_tap_screen 30
 click nextButton
-wait-for PlayScene 20
+)";
+
+// A first start: the sign-in, then the play scene.
+const std::string kFirstStart = "# a first start on this device\n" + kGuestSignIn + R"(wait-for PlayScene 20
 wait 1
 quit
 )";
@@ -224,8 +226,7 @@ TEST_F(StartupRoad, TheWindowShowsTheFieldAndThePlayerAfterSigningIn) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
     StartPeer();
     const fs::path shot = folder_ / "play.png";
-    std::string script = kFirstStart;
-    script = script.substr(0, script.find("quit")) + "wait 2\nscreenshot " + shot.string() + "\nquit\n";
+    const std::string script = kGuestSignIn + "wait-for PlayScene 20\nwait 3\nscreenshot " + shot.string() + "\nquit\n";
     ASSERT_EQ(RunClient(script, {"--window"}), 0) << Diagnostics();
 
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());
@@ -310,8 +311,7 @@ quit
 
 TEST_F(StartupRoad, ALostConnectionShowsItsNoticeAndReturnsToTheLoginScene) {
     StartPeer({"--close-after", "100000"});
-    const std::string script = std::string(kFirstStart).substr(0, std::string(kFirstStart).find("wait-for PlayScene")) +
-                               R"(wait-term contentsfieldText Message/server_disconnected_alarm 30
+    const std::string script = kGuestSignIn + R"(wait-term contentsfieldText Message/server_disconnected_alarm 30
 click confirmBtn
 wait-term stateText UI/login_tap_screen 60
 quit
@@ -354,18 +354,7 @@ TEST_F(StartupRoad, ABadOptionEndsTheClientWithStatusTwoAndOneLine) {
 }
 
 // The movement stick in the play scene: each deflection sends one move, each release one stop.
-const char* kStickRun = R"(# guest sign-in, then the stick up and right
-wait-for guestButton 60
-click guestButton
-wait-for termsBoxes1/acceptButton 20
-click-all acceptButton
-click confirmButton
-wait-for inputField 20
-type inputField Rex
-click confirmBtn
-wait-term stateText UI/login_tap_screen 30
-click nextButton
-wait-for Move 20
+const std::string kStickRun = "# guest sign-in, then the stick up and right\n" + kGuestSignIn + R"(wait-for Move 20
 wait 1
 stick Move 0 1 1
 stick Move 1 0 1

@@ -1,4 +1,5 @@
 #include "../ui/UiTestScene.hpp"
+#include "RenderTestSupport.hpp"
 
 #include "engine/render/Backend.hpp"
 #include "engine/render/BackendHost.hpp"
@@ -13,30 +14,13 @@
 namespace engine::testing {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel ReadPixel(SDL_Surface* surface, int x, int y) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
-    Pixel p{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-    SDL_FreeSurface(rgba);
-    return p;
-}
-
 class ScreenshotTest : public UiTest {};
 
 TEST_F(ScreenshotTest, WindowDrawsTheCanvasAndWritesAPng) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
     // A 4 x 4 magenta sprite in a resource root of its own.
-    auto root = std::filesystem::temp_directory_path() / ("zelk-shot-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(root / "Sprites");
-    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(dot, nullptr);
-    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));
-    ASSERT_EQ(IMG_SavePNG(dot, (root / "Sprites/dot.png").string().c_str()), 0);
-    SDL_FreeSurface(dot);
+    const auto root = MakeDotSpriteRoot("zelk-shot-res");
+    ASSERT_FALSE(root.empty());
 
     BackendOptions options;
     options.window = true;

@@ -3,6 +3,7 @@
 // and images dropped that way are simply made again when drawn.
 
 #include "../ui/UiTestScene.hpp"
+#include "RenderTestSupport.hpp"
 #include "engine/Resources.hpp"
 #include "engine/render/BackendHost.hpp"
 #include "engine/render/HeadlessBackend.hpp"
@@ -53,14 +54,8 @@ TEST_F(UnloadAssetsTest, WithoutADrawingBackendNothingHappens) {
 
 TEST_F(UnloadAssetsTest, AWindowDrawsASpriteAgainAfterItsImageWasFreed) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
-    auto root = std::filesystem::temp_directory_path() /
-                ("zelk-unload-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(root / "Sprites");
-    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(dot, nullptr);
-    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));
-    ASSERT_EQ(IMG_SavePNG(dot, (root / "Sprites/dot.png").string().c_str()), 0);
-    SDL_FreeSurface(dot);
+    const auto root = MakeDotSpriteRoot("zelk-unload-res");
+    ASSERT_FALSE(root.empty());
 
     BackendOptions options;
     options.window = true;
@@ -81,12 +76,10 @@ TEST_F(UnloadAssetsTest, AWindowDrawsASpriteAgainAfterItsImageWasFreed) {
     ASSERT_TRUE(backend->SaveScreenshot(path.string()));
     SDL_Surface* shot = IMG_Load(path.string().c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* px = static_cast<const Uint8*>(rgba->pixels) + 60 * rgba->pitch + 80 * 4;
-    EXPECT_GT(px[0], 200);
-    EXPECT_LT(px[1], 60);
-    EXPECT_GT(px[2], 200);
-    SDL_FreeSurface(rgba);
+    const Pixel px = ReadPixel(shot, 80, 60);
+    EXPECT_GT(px.r, 200);
+    EXPECT_LT(px.g, 60);
+    EXPECT_GT(px.b, 200);
     SDL_FreeSurface(shot);
     std::filesystem::remove_all(root);
 }
