@@ -52,13 +52,14 @@ engine::GameObject& ModalFrame(engine::GameObject& root, Zelk::ModalPopup& popup
     return window;
 }
 
-engine::InputField& Field(engine::GameObject& parent, const std::string& name, float y, const std::string& placeholderName,
-                          const std::string& placeholderTerm) {
-    auto& image = Panel(parent, name, 0, y, 560, 72, kField);
+// An input field of width `w` at (x, y); its text and placeholder keep 15 units inside its box.
+engine::InputField& Field(engine::GameObject& parent, const std::string& name, float x, float y, float w,
+                          const std::string& placeholderName, const std::string& placeholderTerm) {
+    auto& image = Panel(parent, name, x, y, w, 72, kField);
     auto& field = image.gameObject().AddComponent<engine::InputField>();
     field.targetGraphic = &image;
-    field.textComponent = &Label(image.gameObject(), "Text", 0, 0, 530, 64, 30, kTextDark, engine::TextAnchor::MiddleLeft);
-    auto& placeholder = TermLabel(image.gameObject(), placeholderName, placeholderTerm, 0, 0, 530, 64, 30,
+    field.textComponent = &Label(image.gameObject(), "Text", 0, 0, w - 30, 64, 30, kTextDark, engine::TextAnchor::MiddleLeft);
+    auto& placeholder = TermLabel(image.gameObject(), placeholderName, placeholderTerm, 0, 0, w - 30, 64, 30,
                                   engine::Color(0.45f, 0.45f, 0.5f, 1), engine::TextAnchor::MiddleLeft);
     field.placeholder = placeholder.gameObject().GetComponent<engine::Text>();
     return field;
@@ -72,14 +73,13 @@ void BuildModal(engine::GameObject& root) {
 template <class P>
 engine::GameObject& BuildInputParts(engine::GameObject& root, P& popup) {
     auto& window = ModalFrame(root, popup, 148, 60);
-    popup.inputField = &Field(window, "inputField", 0, "inputDefaultFieldText", "Message/registration_set_name");
+    // The field leaves room on its right for the resend button.
+    popup.inputField = &Field(window, "inputField", -40, 0, 500, "inputDefaultFieldText", "Message/registration_set_name");
     popup.inputDefaultFieldText = popup.inputField->placeholder->gameObject().template GetComponent<engine::LocalizedText>();
     auto& retry = MakeButton<Zelk::ExtendedButton>(window, "retryBtn", 310, 0, 100, 72, kCancel);
     popup.retryBtn = &retry;
     popup.retryText =
         TermLabel(retry.gameObject(), "retryText", "UI/common_resend", 0, 0, 100, 72, 24, kTextLight).gameObject().template GetComponent<engine::Text>();
-    popup.inputField->gameObject().template GetComponent<engine::RectTransform>()->sizeDelta = engine::Vector2(500, 72);
-    popup.inputField->gameObject().template GetComponent<engine::RectTransform>()->anchoredPosition = engine::Vector2(-40, 0);
     return window;
 }
 
@@ -107,7 +107,7 @@ void BuildGoodsModal(engine::GameObject& root) {
 void BuildAmountModal(engine::GameObject& root) {
     auto& popup = root.AddComponent<Zelk::AmountModalPopup>();
     auto& window = ModalFrame(root, popup, 148, 60);
-    auto& field = Field(window, "itemAmountText", 0, "amountPlaceholder", "UI/common_amount");
+    auto& field = Field(window, "itemAmountText", 0, 0, 560, "amountPlaceholder", "UI/common_amount");
     field.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = engine::Vector2(240, 72);
     field.textComponent->alignment = engine::TextAnchor::MiddleCenter;
     popup.itemAmountText = &field;
