@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.hpp"
@@ -75,10 +78,15 @@ TEST_F(CameraRig, StopsWhenTheTargetIsGone) {
 TEST_F(CameraRig, RotationShakeLeavesNoTilt) {
     follow->SetTarget(player);
     shake->AddShakeEvent(30, 2, 0.2f, ShakeTransformEventData::DefaultBlendCurve(), ShakeTransformEventData::Target::Rotation);
-    engine::Engine::Tick(0.1);
+    // The noise starts at a random offset, so one sample can fall near the rest pose: look for the
+    // tilt over the shake's first half instead of at one instant.
+    float leastW = 1.0f;
+    for (int i = 0; i < 5; ++i) {
+        engine::Engine::Tick(0.02);
+        leastW = std::min(leastW, std::abs(engine::Transform::Of(follow->gameObject()).localRotation.w));
+    }
     EXPECT_FALSE(shake->shakeEvents.empty());
-    const glm::quat during = engine::Transform::Of(follow->gameObject()).localRotation;
-    EXPECT_LT(std::abs(during.w), 0.99999f);  // tilted while it runs
+    EXPECT_LT(leastW, 0.99999f);  // tilted while it runs
     for (int i = 0; i < 20; ++i) engine::Engine::Tick(0.02);
     EXPECT_TRUE(shake->shakeEvents.empty());
     const glm::quat after = engine::Transform::Of(follow->gameObject()).localRotation;
