@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,10 @@ TEST_F(CameraRig, StopsWhenTheTargetIsGone) {
 
 TEST_F(CameraRig, RotationShakeLeavesNoTilt) {
     follow->SetTarget(player);
-    shake->AddShakeEvent(30, 2, 0.2f, ShakeTransformEventData::DefaultBlendCurve(), ShakeTransformEventData::Target::Rotation);
-    // The noise starts at a random offset, so one sample can fall near the rest pose: look for the
-    // tilt over the shake's first half instead of at one instant.
+    // A fixed noise offset in place of the random one, so the tilt seen is the same on every run.
+    auto data = std::make_shared<ShakeTransformEventData>();
+    data->Initialize(30, 2, 0.2f, ShakeTransformEventData::DefaultBlendCurve(), ShakeTransformEventData::Target::Rotation);
+    shake->shakeEvents.emplace_back(data, glm::vec3{3.3f, 7.7f, 11.1f});
     float leastW = 1.0f;
     for (int i = 0; i < 5; ++i) {
         engine::Engine::Tick(0.02);
