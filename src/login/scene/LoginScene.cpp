@@ -39,7 +39,6 @@ using Zelk::Common::Manager::DataManager;
 using Zelk::Common::Extension::UIExtension;
 using ZelkLoginData = Zelk::Network::Data::ZelkLoginData;
 
-constexpr const char* kUserIdSetting = "UserId";
 constexpr int kLoginSuccess = 10003;
 constexpr int kRegistrationSuccess = 10004;
 constexpr int kNicknameSpecial = 20040;
@@ -331,16 +330,11 @@ engine::Task<void> LoginScene::Ready() {
         RoadFailed("Message/loading_session_failed");
         co_return;
     }
-    auto session = SessionManager::Instance()->Session();
-    if (session) {
-        auto& settings = engine::SettingsStore::Instance();
-        const int previous = settings.GetInt(kUserIdSetting, -1);
-        if (previous != session->id) {
-            settings.SetInt(kUserIdSetting, session->id);
-            // Another account signed in on this device before: its per-device data goes.
-            if (previous != -1) DataManager::Instance()->ClearUserData();
-        }
-    }
+    // Another account signed in on this device before: its per-device data goes, except the Apple
+    // user id an Apple sign-in has just stored for this account.
+    const bool appleSignIn = engine::SettingsStore::Instance().GetInt(SocialLogin::kSocialTypeSetting, -1) ==
+                             static_cast<int>(SocialType::Apple);
+    SessionManager::Instance()->CheckUserId(appleSignIn);
     if (stateText) stateText->gameObject().SetActive(true);
     if (stateBackGroundObj) stateBackGroundObj->SetActive(true);
     if (auto* group = SignInGroup()) group->SetActive(false);
