@@ -4,10 +4,10 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "engine/MainThread.hpp"
+#include "engine/http/TransferThreads.hpp"
 
 namespace engine::http {
 
@@ -30,7 +30,9 @@ struct CurlDeleter {
 
 }  // namespace
 
-WebResponse WebRequest::Get(const std::string& url, long timeoutMs) {
+WebResponse WebRequest::Get(const std::string& url, long timeoutMs) { return Get(url, timeoutMs, nullptr); }
+
+WebResponse WebRequest::Get(const std::string& url, long timeoutMs, const std::atomic<bool>* cancelled) {
     GlobalInitOnce();
     WebResponse response;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -49,6 +51,11 @@ WebResponse WebRequest::Get(const std::string& url, long timeoutMs) {
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+    if (cancelled != nullptr) {
+        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &TransferThreads::AbortWhenCancelled);
+        curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, cancelled);
+    }
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);
@@ -60,10 +67,14 @@ WebResponse WebRequest::Get(const std::string& url, long timeoutMs) {
 }
 
 void WebRequest::GetAsync(std::string url, std::function<void(WebResponse)> done, long timeoutMs) {
-    std::thread([url = std::move(url), done = std::move(done), timeoutMs]() mutable {
-        auto response = std::make_shared<WebResponse>(Get(url, timeoutMs));
+    TransferThreads::Get().Run([url = std::move(url), done = std::move(done), timeoutMs](const std::atomic<bool>& cancelled) mutable {
+        auto response = std::make_shared<WebResponse>(Get(url, timeoutMs, &cancelled));
+        // A transfer cancelled at exit hands nothing on: the queue may be gone.
+        if (cancelled) return;
         engine::MainThread::Post([done = std::move(done), response] { done(std::move(*response)); });
-    }).detach();
+    });
 }
+
+void WebRequest::CancelAll() { TransferThreads::Get().CancelAll(); }
 
 }  // namespace engine::http

@@ -3,12 +3,11 @@
 #include <curl/curl.h>
 
 #include "engine/MainThread.hpp"
+#include "engine/http/TransferThreads.hpp"
 #include "network/http/MimeForm.hpp"
 
-#include <list>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "foundation/StringValueAttribute.hpp"
 #include "network/http/Method.hpp"
@@ -41,62 +40,6 @@ size_t AppendHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-int AbortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* cancelled = static_cast<const std::atomic<bool>*>(user);
-    return cancelled != nullptr && cancelled->load() ? 1 : 0;
-}
-
-// The worker threads of the transfers in flight. A thread is joined when a later transfer
-// starts after it ended, or by CancelAll; none is ever left running at exit.
-class Transfers {
-public:
-    static Transfers& Get() {
-        // Made on the first transfer, after the main-thread queue, so ended before it at exit.
-        static Transfers transfers;
-        return transfers;
-    }
-    ~Transfers() { CancelAll(); }
-
-    void Run(std::function<void(const std::atomic<bool>& cancelled)> work) {
-        std::list<Entry> finished;
-        std::lock_guard lock(mutex_);
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->done->load()) {
-                finished.splice(finished.end(), entries_, it++);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& entry : finished) entry.thread.join();
-        Entry& entry = entries_.emplace_back();
-        entry.cancelled = std::make_shared<std::atomic<bool>>(false);
-        entry.done = std::make_shared<std::atomic<bool>>(false);
-        entry.thread = std::thread([work = std::move(work), cancelled = entry.cancelled, done = entry.done] {
-            work(*cancelled);
-            done->store(true);
-        });
-    }
-
-    void CancelAll() {
-        std::list<Entry> running;
-        {
-            std::lock_guard lock(mutex_);
-            running.swap(entries_);
-        }
-        for (auto& entry : running) entry.cancelled->store(true);
-        for (auto& entry : running) entry.thread.join();
-    }
-
-private:
-    struct Entry {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> cancelled;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::mutex mutex_;
-    std::list<Entry> entries_;
-};
-
 }  // namespace
 
 void HttpClient::Perform(WebRequest& request, const std::atomic<bool>* cancelled) {
@@ -124,7 +67,7 @@ void HttpClient::Perform(WebRequest& request, const std::atomic<bool>* cancelled
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
     if (cancelled != nullptr) {
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &engine::http::TransferThreads::AbortWhenCancelled);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, cancelled);
     }
 
@@ -171,7 +114,7 @@ void HttpClient::Perform(WebRequest& request, const std::atomic<bool>* cancelled
 
 engine::Task<WebRequest> HttpClient::SendAsync(WebRequest request) {
     auto source = std::make_shared<engine::CompletionSource<WebRequest>>();
-    Transfers::Get().Run([source, request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
+    engine::http::TransferThreads::Get().Run([source, request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
         Perform(request, &cancelled);
         if (!cancelled) source->SetResult(std::move(request));
     });
@@ -181,13 +124,13 @@ engine::Task<WebRequest> HttpClient::SendAsync(WebRequest request) {
 }
 
 void HttpClient::Start(WebRequest request, std::function<void(WebRequest&)> done) {
-    Transfers::Get().Run([done = std::move(done), request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
+    engine::http::TransferThreads::Get().Run([done = std::move(done), request = std::move(request)](const std::atomic<bool>& cancelled) mutable {
         Perform(request, &cancelled);
         if (cancelled) return;
         engine::MainThread::Post([done = std::move(done), request = std::move(request)]() mutable { done(request); });
     });
 }
 
-void HttpClient::CancelAll() { Transfers::Get().CancelAll(); }
+void HttpClient::CancelAll() { engine::http::TransferThreads::Get().CancelAll(); }
 
 }  // namespace Quorlo::Network

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/MainThread.hpp"
+#include "engine/http/WebRequest.hpp"
 #include "foundation/StringValueAttribute.hpp"
 #include "network/http/HttpClient.hpp"
 #include "network/http/Method.hpp"
@@ -69,6 +70,28 @@ TEST(HttpTransfers, TransfersStartAsUsualAfterACancel) {
     request.url = host.Url();
     std::atomic<bool> done{false};
     HttpClient::Start(request, [&](Quorlo::Network::WebRequest& finished) { done = finished.text == "late"; });
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!done && std::chrono::steady_clock::now() < until) {
+        engine::MainThread::Drain();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(done);
+}
+
+TEST(HttpTransfers, TheEnginesPlainGetIsCancelledAndJoinedLikeTheRest) {
+    SlowHost host(3s);
+    std::atomic<int> completions{0};
+    engine::http::WebRequest::GetAsync(host.Url(), [&](engine::http::WebResponse) { ++completions; });
+    std::this_thread::sleep_for(200ms);
+    engine::http::WebRequest::CancelAll();  // returns only once the worker thread has ended
+    engine::MainThread::Drain();
+    EXPECT_EQ(completions, 0);
+
+    SlowHost quick(0ms);
+    std::atomic<bool> done{false};
+    engine::http::WebRequest::GetAsync(quick.Url(), [&](engine::http::WebResponse r) {
+        done = r.responseCode == 200 && std::string(r.body.begin(), r.body.end()) == "late";
+    });
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (!done && std::chrono::steady_clock::now() < until) {
         engine::MainThread::Drain();
