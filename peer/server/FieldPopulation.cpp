@@ -8,6 +8,11 @@
 #include "network/RPGResponseCode.hpp"
 #include "network/codec/ByteConverter.hpp"
 #include "network/records/common/IntResponseData.hpp"
+#include "network/records/rpg/ActionData.hpp"
+#include "network/records/rpg/AttackedData.hpp"
+#include "network/records/rpg/DamageData.hpp"
+#include "network/records/rpg/ItemRoomMemberData.hpp"
+#include "network/records/rpg/UpdateAttributeData.hpp"
 #include "network/records/rpg/MonsterRoomMemberData.hpp"
 #include "network/records/rpg/MoveData.hpp"
 #include "network/records/rpg/StopData.hpp"
@@ -65,11 +70,26 @@ D::MonsterRoomMemberData MonsterOf(const FieldPopulation::Mover& m) {
     monster.gameIndex = m.gameIndex;
     monster.monsterId = m.gameIndex;
     monster.monsterTypeId = m.typeId;
-    monster.hp = monster.maxHp = 30;
+    monster.hp = m.hp;
+    monster.maxHp = FieldPopulation::kMonsterHp;
     monster.level = 1;
     monster.move = MoveOf(m);
     monster.size = 1;
     return monster;
+}
+
+std::vector<uint8_t> HpPush(int32_t gameIndex, int32_t hp) {
+    D::UpdateAttributeData update;
+    update.gameIndex = gameIndex;
+    update.attributeCode = Zelk::Network::Data::ZelkUserAttribute::HP;
+    update.attributeValue = hp;
+    return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_UPDATE_ATTRIBUTE), 1, Body(update));
+}
+
+std::vector<uint8_t> IntPush(int32_t code, int32_t value) {
+    Quorlo::Network::Data::IntResponseData record;
+    record.value = value;
+    return AnswerFrame(code, 0, Body(record));
 }
 
 }  // namespace
@@ -109,7 +129,7 @@ void FieldPopulation::Fill(Zelk::Network::Data::ZelkRoomDetailData& room) const 
         }
     }
     D::ObjectRoomMemberData npc;
-    npc.gameIndex = 30;
+    npc.gameIndex = kNpcIndex;
     npc.objectTypeId = 1;
     npc.x = 520000;
     npc.z = 360000;
@@ -176,6 +196,7 @@ FieldPopulation::Mover FieldPopulation::NewMonster() {
 std::vector<uint8_t> FieldPopulation::Step(double seconds) {
     std::vector<uint8_t> out;
     for (auto& m : movers_) {
+        if (m.dead) continue;
         if (m.monster) {
             m.nextTurn -= seconds;
             if (m.nextTurn <= 0) Wander(m, out);
@@ -199,7 +220,7 @@ std::vector<uint8_t> FieldPopulation::Step(double seconds) {
         untilEvent_ = 7;
         switch (event_++ % 4) {
             case 0: {  // the oldest monster leaves
-                auto it = std::find_if(movers_.begin(), movers_.end(), [](const Mover& m) { return m.monster; });
+                auto it = std::find_if(movers_.begin(), movers_.end(), [](const Mover& m) { return m.monster && !m.dead; });
                 if (it != movers_.end()) {
                     Append(out, LeavePush(it->gameIndex));
                     movers_.erase(it);
@@ -228,7 +249,146 @@ std::vector<uint8_t> FieldPopulation::Step(double seconds) {
                 break;
         }
     }
+    RunDue(seconds, out);
+    if (player_ != 0) {
+        untilBite_ -= seconds;
+        if (untilBite_ <= 0) {
+            untilBite_ = kBiteEvery;
+            Bite(out);
+        }
+        untilHeal_ -= seconds;
+        if (untilHeal_ <= 0) {
+            untilHeal_ = kHealEvery;
+            Heal(out);
+        }
+    }
     return out;
+}
+
+void FieldPopulation::SetPlayer(int32_t gameIndex, double x, double z) {
+    player_ = gameIndex;
+    playerX_ = x;
+    playerZ_ = z;
+}
+
+void FieldPopulation::Hurt(int32_t gameIndex, int32_t damage, bool critical, int32_t hp, std::vector<uint8_t>& out) const {
+    D::DamageData record;
+    record.gameIndex = gameIndex;
+    record.damage = damage;
+    record.isCritical = critical;
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_DAMAGE), 0, Body(record)));
+    Append(out, HpPush(gameIndex, hp));
+}
+
+std::vector<uint8_t> FieldPopulation::WeaponUse(std::optional<double> aimRadians, double reach) {
+    std::vector<uint8_t> out;
+    D::ActionData action;
+    action.gameIndex = player_;
+    action.actionTypeId = kShotAction;
+    action.actionSpeed = 1;
+    if (aimRadians) action.degree = static_cast<int32_t>(std::lround(*aimRadians * 180 / kPi));
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ACTION), 0, Body(action)));
+    if (player_ == 0) return out;
+
+    Mover* target = nullptr;
+    double best = reach;
+    for (auto& m : movers_) {
+        if (!m.monster || m.dead) continue;
+        const double dx = m.x - playerX_, dz = m.z - playerZ_;
+        const double distance = std::sqrt(dx * dx + dz * dz);
+        if (distance > best) continue;
+        if (aimRadians && distance > 1) {
+            const double off = std::remainder(std::atan2(dz, dx) - *aimRadians, 2 * kPi);
+            if (std::abs(off) > kPi / 3) continue;
+        }
+        best = distance;
+        target = &m;
+    }
+    if (target == nullptr) return out;
+
+    const int32_t shot = shots_++;
+    const int32_t rolled = std::uniform_int_distribution<int32_t>(5, 30)(random_);
+    const bool miss = shot % 8 == 7;
+    const int32_t damage = miss ? 0 : rolled;
+    const bool critical = !miss && shot % 5 == 4;
+    D::AttackedData attacked;
+    attacked.attackGameIndex = player_;
+    attacked.attackTypeId = kAttackType;
+    attacked.attackedGameIndex = target->gameIndex;
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ATTACKED), 0, Body(attacked)));
+    target->hp = std::max(0, target->hp - damage);
+    Hurt(target->gameIndex, damage, critical, target->hp, out);
+    if (target->hp > 0) return out;
+
+    // Dead: it stops where it is, drops an item there, leaves a second later, and another
+    // monster comes five seconds later.
+    target->dead = true;
+    target->vx = target->vz = 0;
+    Append(out, IntPush(Code(RPGResponseCode::RESPONSE_CODE_PLAYERDIE), target->gameIndex));
+    D::ItemRoomMemberData item;
+    item.id = item.gameIndex = nextItem_++;
+    item.monsterGameIndex = target->gameIndex;
+    item.itemTypeId = kDropItemType;
+    item.amount = 1;
+    item.x = static_cast<int32_t>(target->x);
+    item.z = static_cast<int32_t>(target->z);
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ENTER_ITEM), 0, Body(item)));
+    accExp_ += kExpPerKill;
+    Append(out, IntPush(Code(RPGResponseCode::RESPONSE_CODE_UPDATE_ACCEXP), accExp_));
+    due_.push_back({1, target->gameIndex});
+    due_.push_back({5, 0});
+    return out;
+}
+
+void FieldPopulation::RunDue(double seconds, std::vector<uint8_t>& out) {
+    std::vector<Due> now;
+    for (auto& d : due_) d.in -= seconds;
+    std::erase_if(due_, [&](const Due& d) {
+        if (d.in > 0) return false;
+        now.push_back(d);
+        return true;
+    });
+    for (const auto& d : now) {
+        if (d.gameIndex != 0) {
+            if (Find(d.gameIndex) == nullptr) continue;
+            std::erase_if(movers_, [&](const Mover& m) { return m.gameIndex == d.gameIndex; });
+            Append(out, LeavePush(d.gameIndex));
+        } else {
+            movers_.push_back(NewMonster());
+            Append(out, EnterPush(movers_.back()));
+        }
+    }
+}
+
+void FieldPopulation::Bite(std::vector<uint8_t>& out) {
+    const Mover* biter = nullptr;
+    for (const auto& m : movers_) {
+        if (!m.monster || m.dead) continue;
+        const double dx = m.x - playerX_, dz = m.z - playerZ_;
+        if (dx * dx + dz * dz <= kBiteReach * kBiteReach) {
+            biter = &m;
+            break;
+        }
+    }
+    if (biter == nullptr) return;
+    D::ActionData action;
+    action.gameIndex = biter->gameIndex;
+    action.actionTypeId = kBiteAction;
+    action.actionSpeed = 1;
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ACTION), 0, Body(action)));
+    D::AttackedData attacked;
+    attacked.attackGameIndex = biter->gameIndex;
+    attacked.attackTypeId = kAttackType;
+    attacked.attackedGameIndex = player_;
+    Append(out, AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_ATTACKED), 0, Body(attacked)));
+    const int32_t damage = std::min(std::uniform_int_distribution<int32_t>(3, 8)(random_), playerHp_ - 1);
+    playerHp_ -= damage;
+    Hurt(player_, damage, false, playerHp_, out);
+}
+
+void FieldPopulation::Heal(std::vector<uint8_t>& out) {
+    playerHp_ = std::min(kPlayerHp, playerHp_ + kHeal);
+    Hurt(player_, -kHeal, false, playerHp_, out);
 }
 
 }  // namespace Zelk::Peer

@@ -120,6 +120,9 @@ Zelk::Network::Data::ZelkItemData Item(int64_t itemId, int32_t slot, int32_t typ
     return item;
 }
 
+// The world's key of a connection.
+std::string WorldKey(const std::string& address, const RequestFrame& frame) { return address + "#" + std::to_string(frame.connection); }
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -160,21 +163,28 @@ void GameServer::Stop() {
 }
 
 void GameServer::Serve(LoopbackPeer& peer, const std::string& address) {
-    // The world's timed pushes (portal walks, equipment changes) go to the client that
-    // entered the world last.
+    {
+        std::lock_guard tickLock(tickMutex_);
+        peers_[address] = &peer;
+    }
+    // The world's timed pushes (portal walks, equipment changes, the field's life) go to the
+    // client that entered the world last, through the peer of its channel.
     if (!ticker_.joinable()) {
         ticking_ = true;
-        ticker_ = std::thread([this, &peer] {
+        ticker_ = std::thread([this] {
             while (ticking_) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 std::string key;
+                LoopbackPeer* target = nullptr;
                 {
                     std::lock_guard tickLock(tickMutex_);
                     key = worldConnection_;
+                    const auto found = peers_.find(key.substr(0, key.find('#')));
+                    if (found != peers_.end()) target = found->second;
                 }
-                if (key.empty()) continue;
+                if (key.empty() || target == nullptr) continue;
                 const auto due = world_.Due(key, WorldPeer::Clock::now());
-                if (!due.empty()) peer.Send(due);
+                if (!due.empty()) target->Send(due);
             }
         });
     }
@@ -307,6 +317,33 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
             return {};
         }
     }
+    if (code == Code(ZelkRequestCode::REQUEST_CODE_WEAPON_USE)) return world_.WeaponUse(WorldKey(address, frame));
+    if (code == Code(R::REQUEST_CODE_UPDATE_AIM)) {
+        Zelk::Network::ByteReader reader(frame.body);
+        try {
+            world_.Aim(WorldKey(address, frame), reader.GetInt32());
+        } catch (const std::exception&) {
+        }
+        return {};
+    }
+    if (code == Code(Q::REQUEST_CODE_CHAT)) {
+        // The body is the line's UTF-8 text.
+        return world_.Chat(WorldKey(address, frame), std::string(frame.body.begin(), frame.body.end()));
+    }
+    if (code == Code(R::REQUEST_CODE_ACCEPT_PARTY_REQUEST) || code == Code(R::REQUEST_CODE_DELETE_PARTY_REQUEST) ||
+        code == Code(R::REQUEST_CODE_PARTY_INFO)) {
+        Zelk::Network::ByteReader reader(frame.body);
+        int32_t partyId = 0;
+        try {
+            partyId = reader.GetInt32();
+        } catch (const std::exception&) {
+            return {};
+        }
+        const auto key = WorldKey(address, frame);
+        if (code == Code(R::REQUEST_CODE_ACCEPT_PARTY_REQUEST)) return world_.AcceptParty(key, partyId);
+        if (code == Code(R::REQUEST_CODE_DELETE_PARTY_REQUEST)) return world_.RejectParty(key, partyId);
+        return world_.PartyInfo(key, partyId);
+    }
     for (const auto& table : kTables) {
         if (code == table.request) return MetaData(code, frame);
     }
@@ -400,6 +437,11 @@ std::vector<uint8_t> GameServer::LoginRecord(const PlayerRecord& player, int32_t
     login.startedQuestIds = {kFirstQuest};
     login.water = 10;
     login.maxWater = 10;
+    // Wearing what the world shows; the gun (page 0) reaches eight units.
+    login.itemEquipments = WorldPeer::PlayerEquipment(player.id);
+    login.equipWeaponIndex = 0;
+    login.currentStatMap.insert(Zelk::Network::Data::ZelkUserStat::ATTACK_RANGE, 8);
+    login.joinnedPartyId = -1;  // in no party
     return Frame(code, RecordBody(login));
 }
 

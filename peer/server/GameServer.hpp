@@ -72,6 +72,7 @@ private:
     WorldPeer world_;
     std::mutex tickMutex_;
     std::string worldConnection_;
+    std::map<std::string, LoopbackPeer*> peers_;  // by the address each serves
     std::atomic<bool> ticking_{false};
     std::thread ticker_;  // last: it stops before the rest goes
 };

@@ -9,7 +9,13 @@
 #include "network/RPGResponseCode.hpp"
 #include "network/codec/ByteConverter.hpp"
 #include "network/metadata/MapTheme.hpp"
+#include "network/ZelkResponseCode.hpp"
+#include "network/records/common/Int64ResponseData.hpp"
+#include "network/records/common/IntResponseData.hpp"
+#include "network/records/rpg/ActionData.hpp"
 #include "network/records/rpg/MoveData.hpp"
+#include "network/records/rpg/QuestMarkerData.hpp"
+#include "network/records/rpg/SkillUseData.hpp"
 #include "network/records/rpg/StopData.hpp"
 #include "network/records/zelk/ZelkUserRoomMemberData.hpp"
 #include "peer/PeerWriter.hpp"
@@ -61,6 +67,7 @@ Zelk::Network::OrderedMap<int32_t, ZelkItemData> Outfit(int outfit, int32_t user
         eq.insert(30004, Equip(base + 3, 30004, kArmA, userId));
         eq.insert(30005, Equip(base + 4, 30005, kLegs, userId));
         eq.at(30003).materials.insert(kMetalSteel, 8);
+        eq.at(30000).mp = eq.at(30000).maxMp = WorldPeer::kGunRounds;
     } else {
         eq.insert(30000, Equip(base + 1, 30000, kSword, userId));
         eq.insert(30001, Equip(base + 5, 30001, kDrill, userId));
@@ -89,6 +96,14 @@ ZelkUserRoomMemberData Member(int32_t index, int32_t id, const std::string& name
 }
 
 }  // namespace
+
+Zelk::Network::OrderedMap<int32_t, ZelkItemData> WorldPeer::PlayerEquipment(int32_t playerId) { return Outfit(0, playerId); }
+
+double WorldPeer::AimRadians(int32_t step) {
+    // The client counts 33 steps a turn clockwise from +x, step 8 at +x.
+    const double clockwise = (static_cast<double>(((step - 8) % 33 + 33) % 33) + 0.5) * 360.0 / 33.0;
+    return -clockwise * 3.14159265358979 / 180.0;
+}
 
 std::string WorldPeer::WithEquipment(const std::string& itemTypes, const std::string& equipment) {
     auto table = nlohmann::json::parse(itemTypes, nullptr, false);
@@ -159,8 +174,22 @@ std::vector<uint8_t> WorldPeer::EnterFrame(Walker& w) {
         if (!w.life) w.life = std::make_shared<FieldPopulation>(static_cast<uint32_t>(w.playerId) + 1);
         w.lifeSince = Clock::now();
         w.life->Fill(room);
+        w.life->SetPlayer(kMyIndex, w.x, w.y);
     }
-    return AnswerFrame(static_cast<int32_t>(QuorloResponseCode::RESPONSE_CODE_COMMON_ROOMENTER_SUCCESS), 0, Body(room));
+    auto out = AnswerFrame(static_cast<int32_t>(QuorloResponseCode::RESPONSE_CODE_COMMON_ROOMENTER_SUCCESS), 0, Body(room));
+    if (fieldLife_) {
+        if (!w.social) w.social = std::make_shared<RoomSocial>(w.playerId, w.nickname);
+        w.socialSince = Clock::now();
+    }
+    if (w.mapId == kFieldMap && fieldLife_) {
+        // The NPC has a quest to start.
+        Rpg::Network::Data::QuestMarkerData marker;
+        marker.gameIndex = FieldPopulation::kNpcIndex;
+        marker.status = Rpg::Network::Data::QuestMarkerStatus::STATUS_START;
+        const auto frame = AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_UPDATE_QUEST_MARKER), 1, Body(marker));
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
 }
 
 std::vector<uint8_t> WorldPeer::Enter(const std::string& connection, int32_t playerId, const std::string& nickname) {
@@ -247,6 +276,7 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
     std::vector<uint8_t> out;
     Advance(w, now);
     if (w.life && w.mapId == kFieldMap) {
+        w.life->SetPlayer(kMyIndex, w.x, w.y);
         const auto frame = w.life->Step(std::chrono::duration<double>(now - w.lifeSince).count());
         w.lifeSince = now;
         out.insert(out.end(), frame.begin(), frame.end());
@@ -269,6 +299,17 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
         const auto frame = StopPush(w);
         out.insert(out.end(), frame.begin(), frame.end());
     }
+    if (w.social) {
+        const auto frame = w.social->Step(std::chrono::duration<double>(now - w.socialSince).count(), w.mapId);
+        w.socialSince = now;
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    if (w.reloadAt && now >= *w.reloadAt) {
+        w.reloadAt.reset();
+        w.rounds = kGunRounds;
+        const auto frame = AmmoPush(w);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
     if (now - w.lastEquipment >= kEquipmentEvery) {
         w.lastEquipment = now;
         ++w.outfit;
@@ -281,6 +322,90 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
         out.insert(out.end(), frame.begin(), frame.end());
     }
     return out;
+}
+
+std::vector<uint8_t> WorldPeer::AmmoPush(const Walker& w) const {
+    // A list of two values: the gun's item id, its rounds.
+    const auto gun = PlayerEquipment(w.playerId).at(30000);
+    Quorlo::Network::Data::Int64ResponseData id, rounds;
+    id.value = gun.itemId;
+    rounds.value = w.rounds;
+    auto body = Body(id);
+    const auto second = Body(rounds);
+    body.insert(body.end(), second.begin(), second.end());
+    return AnswerFrame(static_cast<int32_t>(ZelkResponseCode::RESPONSE_CODE_UPDATE_ITEM_MP), 2, body);
+}
+
+void WorldPeer::Aim(const std::string& connection, int32_t step) {
+    std::lock_guard lock(mutex_);
+    walkers_[connection].aim = AimRadians(step);
+}
+
+std::vector<uint8_t> WorldPeer::WeaponUse(const std::string& connection) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.entered) return {};
+    Walker& w = it->second;
+    const auto now = Clock::now();
+    Advance(w, now);
+    std::vector<uint8_t> out;
+    auto append = [&out](const std::vector<uint8_t>& frame) { out.insert(out.end(), frame.begin(), frame.end()); };
+    if (w.rounds > 0) {
+        if (w.life && w.mapId == kFieldMap) {
+            w.life->SetPlayer(kMyIndex, w.x, w.y);
+            append(w.life->WeaponUse(w.aim, kWeaponReach));
+        } else {
+            Rpg::Network::Data::ActionData action;
+            action.gameIndex = kMyIndex;
+            action.actionTypeId = FieldPopulation::kShotAction;
+            action.actionSpeed = 1;
+            append(AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_ACTION), 0, Body(action)));
+        }
+        --w.rounds;
+        if (w.rounds == 0) w.reloadAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kReloadSeconds));
+        Rpg::Network::Data::SkillUseData skill;
+        skill.gameIndex = kMyIndex;
+        skill.skillTypeId = 1;
+        append(AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_SKILL_USE), 0, Body(skill)));
+        append(AmmoPush(w));
+    }
+    Quorlo::Network::Data::IntResponseData available;
+    available.value = 1;
+    append(AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_SKILL_AVAILABLE), 0, Body(available)));
+    return out;
+}
+
+std::vector<uint8_t> WorldPeer::Chat(const std::string& connection, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.entered) return {};
+    if (it->second.social) return it->second.social->Chat(text);
+    return RoomSocial(it->second.playerId, it->second.nickname).Chat(text);
+}
+
+std::vector<uint8_t> WorldPeer::AcceptParty(const std::string& connection, int32_t partyId) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.social) {
+        return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_ACCEPT_PARTY_REQUEST_FAIL), 0, {});
+    }
+    return it->second.social->Accept(partyId);
+}
+
+std::vector<uint8_t> WorldPeer::RejectParty(const std::string& connection, int32_t partyId) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.social) return {};
+    return it->second.social->Reject(partyId);
+}
+
+std::vector<uint8_t> WorldPeer::PartyInfo(const std::string& connection, int32_t partyId) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.social) {
+        return AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_PARTY_INFO_FAIL), 0, {});
+    }
+    return it->second.social->PartyInfo(partyId);
 }
 
 }  // namespace Zelk::Peer

@@ -3,18 +3,25 @@
 // to the other; the signed-in player and a remote player in the room, both wearing equipment
 // of the sample tables; server-driven movement from the stick's move and stop requests; a
 // walk into a portal's area sends the room of the other map; the remote player changes its
-// equipment every 15 seconds. Thread-safe.
+// equipment every 15 seconds. With the field's life, the player's weapon uses hit the field's
+// monsters and spend its gun's ammunition (12 rounds, reloaded 2 s after the last), the NPC
+// offers a quest, and the remote player chats and invites the player to his party
+// (`RoomSocial`); the player's chat lines come back to the room. Thread-safe.
 
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
+#include "network/codec/OrderedMap.hpp"
+#include "network/records/zelk/ZelkItemData.hpp"
 #include "peer/server/FieldPopulation.hpp"
+#include "peer/server/RoomSocial.hpp"
 
 namespace Zelk::Peer {
 
@@ -26,6 +33,9 @@ public:
     static constexpr int32_t kTownMap = 2;
     static constexpr int32_t kMyIndex = 1;
     static constexpr int32_t kRemoteIndex = 2;
+    static constexpr int32_t kGunRounds = 12;
+    static constexpr double kReloadSeconds = 2;
+    static constexpr double kWeaponReach = 85000;  // server units; the session's attack range is 8
 
     // `fieldLife`: the field also holds a third player, wandering monsters, an NPC and an item.
     explicit WorldPeer(bool fieldLife = true) : fieldLife_(fieldLife) {}
@@ -42,6 +52,24 @@ public:
     // room change when the player stands in a portal, the remote player's equipment change
     // every 15 s, and what the field's other members did.
     std::vector<uint8_t> Due(const std::string& connection, Clock::time_point now);
+
+    // The aim request's step (33 steps a turn, as the client counts them).
+    void Aim(const std::string& connection, int32_t step);
+    // A weapon use: the action and what it hit (the field's life), the skill-use push, the
+    // gun's ammunition, then the skill-available push that lets the client fire again.
+    std::vector<uint8_t> WeaponUse(const std::string& connection);
+    // The player's chat line, back to the room.
+    std::vector<uint8_t> Chat(const std::string& connection, const std::string& text);
+    // The party invitation's answers and the party's record (`RoomSocial`).
+    std::vector<uint8_t> AcceptParty(const std::string& connection, int32_t partyId);
+    std::vector<uint8_t> RejectParty(const std::string& connection, int32_t partyId);
+    std::vector<uint8_t> PartyInfo(const std::string& connection, int32_t partyId);
+
+    // The direction of aim step `step`, in radians from +x toward +z.
+    static double AimRadians(int32_t step);
+    // The local player's equipment (the gun page, legs, the steel body), as the room and the
+    // session show it.
+    static Zelk::Network::OrderedMap<int32_t, Zelk::Network::Data::ZelkItemData> PlayerEquipment(int32_t playerId);
 
     // The item-type table with the equipment rows (another JSON array) appended.
     static std::string WithEquipment(const std::string& itemTypes, const std::string& equipment);
@@ -67,11 +95,17 @@ private:
         bool arrived = false;
         std::shared_ptr<FieldPopulation> life;  // the field's other members
         Clock::time_point lifeSince;
+        std::shared_ptr<RoomSocial> social;
+        std::optional<double> aim;
+        int32_t rounds = kGunRounds;
+        std::optional<Clock::time_point> reloadAt;
+        Clock::time_point socialSince;
     };
     std::vector<uint8_t> MovePush(const Walker& w) const;
     std::vector<uint8_t> StopPush(const Walker& w) const;
     void Advance(Walker& w, Clock::time_point now) const;
     std::vector<uint8_t> EnterFrame(Walker& w);
+    std::vector<uint8_t> AmmoPush(const Walker& w) const;
 
     bool fieldLife_ = true;
     std::mutex mutex_;

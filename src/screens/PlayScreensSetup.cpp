@@ -5,6 +5,7 @@
 #include "engine/Scene.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "play/PlaySceneSetup.hpp"
+#include "play/ui/ChatHud.hpp"
 #include "screens/channel/ChannelChangePopup.hpp"
 #include "screens/channel/ChannelUI.hpp"
 #include "screens/hud/UserHudTemplate.hpp"
@@ -44,6 +45,7 @@ void BuildPlayScreens(engine::GameObject* hud) {
     PlaceWidget(ChannelUI::kTemplatePath, *hud, 1, 1, -120, -20);
     PlaceWidget(Zelk::Menu_Option::kTemplatePath, *hud, 1, 1, -20, -20);
     PlaceWidget(Party::PartyStateUI::kTemplatePath, *hud, 0, 1, 20, -120);
+    Zelk::Scene::Play::UI::BuildChatHud(*hud);
 }
 
 void RegisterPlayScene() {

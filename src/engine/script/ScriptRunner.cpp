@@ -185,6 +185,8 @@ bool ScriptRunner::RunType(const Command& command, double now) {
     }
     Tap(*at);
     EventSystem::TextInput(command.text);
+    // The edit ends as the on-screen keyboard's done key ends it.
+    EventSystem::KeyDown(KeyCode::Return);
     field->DeactivateInputField();
     return true;
 }

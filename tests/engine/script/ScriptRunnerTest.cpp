@@ -183,11 +183,18 @@ TEST_F(ScriptRunnerTest, TypeFillsTheFieldAndEndsTheEdit) {
     field.textComponent = &label;
     std::vector<std::string> ended;
     field.onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    std::vector<InputField::KeyboardStatus> statuses;
+    field.onKeyboardStatusChanged.AddListener([&](InputField::KeyboardStatus status) { statuses.push_back(status); });
+    std::vector<std::string> submitted;
+    field.onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
     auto& r = Play("type nameInput Rex the Dog\nquit\n");
     EXPECT_EQ(r.ExitStatus(), 0) << errors.str();
     EXPECT_EQ(field.text(), "Rex the Dog");
     EXPECT_EQ(ended, (std::vector<std::string>{"Rex the Dog"}));
     EXPECT_FALSE(field.isFocused());
+    // The edit ends as the keyboard's done key ends it, once.
+    EXPECT_EQ(statuses, (std::vector<InputField::KeyboardStatus>{InputField::KeyboardStatus::Visible, InputField::KeyboardStatus::Done}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Rex the Dog"}));
 }
 
 struct DragProbe : Component, IBeginDragHandler, IDragHandler, IEndDragHandler, IPointerDownHandler {
