@@ -24,6 +24,7 @@
 #include "network/records/zelk/ZelkLoginData.hpp"
 #include "network/records/zelk/ZelkRoomDetailData.hpp"
 #include "peer/PeerWriter.hpp"
+#include "peer/server/SamplePlayers.hpp"
 
 namespace Zelk::Peer {
 
@@ -162,13 +163,23 @@ void GameServer::Stop() {
     if (ticker_.joinable()) ticker_.join();
 }
 
+int GameServer::ChannelOf(const std::string& address) {
+    const auto dot = address.rfind('.');
+    try {
+        return dot == std::string::npos ? 1 : std::stoi(address.substr(dot + 1));
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
 void GameServer::Serve(LoopbackPeer& peer, const std::string& address) {
     {
         std::lock_guard tickLock(tickMutex_);
         peers_[address] = &peer;
     }
     // The world's timed pushes (portal walks, equipment changes, the field's life) go to the
-    // client that entered the world last, through the peer of its channel.
+    // client that entered the world last, through the peer of its channel; the answers due
+    // later go to the channel that asked for them.
     if (!ticker_.joinable()) {
         ticking_ = true;
         ticker_ = std::thread([this] {
@@ -176,12 +187,24 @@ void GameServer::Serve(LoopbackPeer& peer, const std::string& address) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 std::string key;
                 LoopbackPeer* target = nullptr;
+                std::vector<std::pair<LoopbackPeer*, std::vector<uint8_t>>> later;
                 {
                     std::lock_guard tickLock(tickMutex_);
                     key = worldConnection_;
                     const auto found = peers_.find(key.substr(0, key.find('#')));
                     if (found != peers_.end()) target = found->second;
+                    const auto now = std::chrono::steady_clock::now();
+                    for (auto it = pending_.begin(); it != pending_.end();) {
+                        if (it->due > now) {
+                            ++it;
+                            continue;
+                        }
+                        const auto asked = peers_.find(it->address);
+                        if (asked != peers_.end()) later.emplace_back(asked->second, std::move(it->frames));
+                        it = pending_.erase(it);
+                    }
                 }
+                for (auto& [peer, frames] : later) peer->Send(frames);
                 if (key.empty() || target == nullptr) continue;
                 const auto due = world_.Due(key, WorldPeer::Clock::now());
                 if (!due.empty()) target->Send(due);
@@ -215,7 +238,7 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
     using R = RPGRequestCode;
     if (code == Code(Q::REQUEST_CODE_IPHONE_GUEST) || code == Code(Q::REQUEST_CODE_FACEBOOK) ||
         code == Code(Q::REQUEST_CODE_GOOGLE) || code == Code(Q::REQUEST_CODE_APPLE_LOGIN)) {
-        return SignIn(connection, frame);
+        return SignIn(connection, address, frame);
     }
     if (code == Code(Q::REQUEST_CODE_LOGIN)) {
         const auto known = players_.Find(connection.key);
@@ -229,6 +252,20 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
     if (code == Code(Q::REQUEST_CODE_LOGOUT)) {
         connection = Connection{};
         return Frame(Code(QuorloResponseCode::RESPONSE_CODE_LOGOUT));
+    }
+    if (code == Code(Q::REQUEST_CODE_REGIST_USER_DELETION)) {
+        // The account awaits deletion from now on: its next sign-in is answered with 105.
+        if (!connection.key.empty()) players_.MarkDeletion(connection.key);
+        return {};
+    }
+    if (auto social = social_.Answer(frame, connection.player); social.handled) {
+        if (!social.later.empty()) {
+            std::lock_guard tickLock(tickMutex_);
+            for (auto& later : social.later) {
+                pending_.push_back({std::chrono::steady_clock::now() + later.delay, address, std::move(later.frames)});
+            }
+        }
+        return social.now;
     }
     if (code == Code(Q::REQUEST_CODE_TELLTIME)) {
         return Frame(Code(QuorloResponseCode::RESPONSE_CODE_PINGCHECK), PeerWriter().Int64(NowMillis()).Bytes());
@@ -292,7 +329,7 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
             std::lock_guard tickLock(tickMutex_);
             worldConnection_ = key;
         }
-        return world_.Enter(key, connection.player.id, connection.player.nickname);
+        return world_.Enter(key, connection.player.id, connection.player.nickname, ChannelOf(address));
     }
     if (code == Code(R::REQUEST_CODE_MOVETO)) {
         Zelk::Network::ByteReader reader(frame.body);
@@ -350,25 +387,25 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
     return {};
 }
 
-std::vector<uint8_t> GameServer::SignIn(Connection& connection, const RequestFrame& frame) {
+std::vector<uint8_t> GameServer::SignIn(Connection& connection, const std::string& address, const RequestFrame& frame) {
     // The six lines: token, "1", "1", device id, "125", device id.
     const auto lines = Lines(frame.body);
     connection = Connection{};
     connection.key = std::to_string(frame.code) + ":" + (lines.empty() ? std::string() : lines[0]);
     connection.deviceId = lines.size() > 3 ? lines[3] : std::string();
     std::vector<uint8_t> out;
-    if (lines.size() < 6 || lines[0].empty()) {
+    const auto known = players_.Find(connection.key);
+    if (lines.size() < 6 || lines[0].empty() || ChannelOf(address) == kRefusingChannel) {
         out = Frame(Code(QuorloResponseCode::RESPONSE_CODE_ERROR_LOGIN_FAIL));
-    } else if (options_.deletionPending) {
+    } else if (options_.deletionPending || (known && known->deletionPending)) {
         Quorlo::Network::Data::UserDeletionData deletion;
         deletion.userData = std::make_shared<Quorlo::Network::Data::SimpleUserData>();
-        const auto known = players_.Find(connection.key);
         deletion.userData->id = known ? known->id : 0;
         deletion.userData->nickname = known ? known->nickname : "Rex";
         // Two days, five hours and thirty minutes from now.
         deletion.deleteTime = NowMillis() + ((2 * 24 + 5) * 60 + 30) * 60 * 1000LL;
         out = Frame(Code(QuorloResponseCode::RESPONSE_CODE_USER_DELETION), RecordBody(deletion));
-    } else if (players_.Find(connection.key)) {
+    } else if (known) {
         out = Frame(Code(QuorloResponseCode::RESPONSE_CODE_ASK_LOGIN));
     } else {
         out = Frame(Code(QuorloResponseCode::RESPONSE_CODE_ASK_REGISTRATION));
@@ -389,7 +426,7 @@ std::vector<uint8_t> GameServer::Register(Connection& connection, const RequestF
         return Frame(Code(QuorloResponseCode::RESPONSE_CODE_ERROR_NICKNAME_SPECIAL));
     }
     if (connection.key.empty()) return Frame(Code(QuorloResponseCode::RESPONSE_CODE_ERROR_BLOCKED));
-    if (!AcceptableName(data.nickname) || players_.NameTaken(data.nickname)) {
+    if (!AcceptableName(data.nickname) || players_.NameTaken(data.nickname) || SampleByName(data.nickname) != nullptr) {
         return Frame(Code(QuorloResponseCode::RESPONSE_CODE_ERROR_NICKNAME_SPECIAL));
     }
     const auto known = players_.Find(connection.key);
@@ -441,7 +478,8 @@ std::vector<uint8_t> GameServer::LoginRecord(const PlayerRecord& player, int32_t
     login.itemEquipments = WorldPeer::PlayerEquipment(player.id);
     login.equipWeaponIndex = 0;
     login.currentStatMap.insert(Zelk::Network::Data::ZelkUserStat::ATTACK_RANGE, 8);
-    login.joinnedPartyId = -1;  // in no party
+    const int32_t party = social_.PartyOf(player.id).partyId;
+    login.joinnedPartyId = party == 0 ? -1 : party;  // -1: in no party
     return Frame(code, RecordBody(login));
 }
 

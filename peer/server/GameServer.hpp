@@ -3,13 +3,15 @@
 // meta-data exchanges from sample tables, the four sign-in requests (a known key answers 102, a
 // new one 101), the login and the registration of a new name (answered with the player's
 // record), the session-data requests with their pushes, the keep-alive, the texts, phone
-// verification, the sign-out and the world-enter request. Every request frame received is written
-// to the frame log, when there is one.
+// verification, the sign-out, the account deletion, the world-enter request, and the search,
+// friend and party requests (SocialPeer). The fourth channel refuses every sign-in. Every
+// request frame received is written to the frame log, when there is one.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "peer/LoopbackPeer.hpp"
 #include "peer/server/PlayerBook.hpp"
+#include "peer/server/SocialPeer.hpp"
 #include "peer/server/WorldPeer.hpp"
 
 namespace Zelk::Peer {
@@ -47,6 +50,11 @@ public:
     std::vector<uint8_t> Answer(const std::string& address, const RequestFrame& frame);
 
     PlayerBook& Players() { return players_; }
+    SocialPeer& Social() { return social_; }
+    // The channel (1 to 9) served on a loopback address 127.0.0.N.
+    static int ChannelOf(const std::string& address);
+    // The channel that refuses every sign-in.
+    static constexpr int kRefusingChannel = 4;
 
 private:
     struct Connection {
@@ -55,7 +63,7 @@ private:
         PlayerRecord player;   // after LOGIN or REGISTER
     };
 
-    std::vector<uint8_t> SignIn(Connection& connection, const RequestFrame& frame);
+    std::vector<uint8_t> SignIn(Connection& connection, const std::string& address, const RequestFrame& frame);
     std::vector<uint8_t> Register(Connection& connection, const RequestFrame& frame);
     std::vector<uint8_t> MetaData(int32_t code, const RequestFrame& frame);
     std::vector<uint8_t> SessionPushes(const Connection& connection) const;
@@ -70,9 +78,16 @@ private:
     std::map<std::pair<std::string, int>, Connection> connections_;
     std::ofstream frameLog_;
     WorldPeer world_;
+    SocialPeer social_{players_};
     std::mutex tickMutex_;
     std::string worldConnection_;
     std::map<std::string, LoopbackPeer*> peers_;  // by the address each serves
+    struct Pending {
+        std::chrono::steady_clock::time_point due;
+        std::string address;
+        std::vector<uint8_t> frames;
+    };
+    std::vector<Pending> pending_;  // answers due later, sent by the ticker
     std::atomic<bool> ticking_{false};
     std::thread ticker_;  // last: it stops before the rest goes
 };

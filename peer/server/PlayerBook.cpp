@@ -26,6 +26,7 @@ void PlayerBook::Load() {
         PlayerRecord record;
         record.id = p.value("id", 0);
         record.nickname = p.value("nickname", "");
+        record.deletionPending = p.value("deletion", false);
         players_[p.value("key", "")] = record;
         nextId_ = std::max(nextId_, record.id + 1);
     }
@@ -34,7 +35,9 @@ void PlayerBook::Load() {
 void PlayerBook::Save() const {
     if (file_.empty()) return;
     nlohmann::json players = nlohmann::json::array();
-    for (const auto& [key, record] : players_) players.push_back({{"key", key}, {"id", record.id}, {"nickname", record.nickname}});
+    for (const auto& [key, record] : players_) {
+        players.push_back({{"key", key}, {"id", record.id}, {"nickname", record.nickname}, {"deletion", record.deletionPending}});
+    }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const auto temporary = std::filesystem::path(file_.string() + ".tmp");
@@ -65,9 +68,26 @@ bool PlayerBook::NameTaken(const std::string& nickname) const {
     return false;
 }
 
+std::optional<PlayerRecord> PlayerBook::FindByName(const std::string& nickname) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, record] : players_) {
+        if (record.nickname == nickname) return record;
+    }
+    return std::nullopt;
+}
+
+bool PlayerBook::MarkDeletion(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    const auto it = players_.find(key);
+    if (it == players_.end()) return false;
+    it->second.deletionPending = true;
+    Save();
+    return true;
+}
+
 PlayerRecord PlayerBook::Add(const std::string& key, const std::string& nickname) {
     std::lock_guard lock(mutex_);
-    PlayerRecord record{nextId_++, nickname};
+    PlayerRecord record{nextId_++, nickname, false};
     players_[key] = record;
     Save();
     return record;

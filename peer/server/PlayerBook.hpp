@@ -1,7 +1,8 @@
 #pragma once
 // The peer's players, kept in a small JSON file of its own so that a second start of the client
 // signs in as a known player: for each sign-in key (provider code and token) the player's id and
-// character name. Thread-safe; every change is written at once (beside the file, then renamed).
+// character name, and whether the account awaits deletion. Thread-safe; every change is
+// written at once (beside the file, then renamed).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@ namespace Zelk::Peer {
 struct PlayerRecord {
     int32_t id = 0;
     std::string nickname;
+    bool deletionPending = false;  // the account asked for its deletion
 };
 
 class PlayerBook {
@@ -23,6 +25,9 @@ public:
 
     std::optional<PlayerRecord> Find(const std::string& key) const;
     bool NameTaken(const std::string& nickname) const;
+    std::optional<PlayerRecord> FindByName(const std::string& nickname) const;
+    // Marks the account of `key` as awaiting deletion; false when there is none.
+    bool MarkDeletion(const std::string& key);
     // Adds a player under `key` with the next free id; returns it.
     PlayerRecord Add(const std::string& key, const std::string& nickname);
     std::size_t Count() const;

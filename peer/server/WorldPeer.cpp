@@ -19,6 +19,7 @@
 #include "network/records/rpg/StopData.hpp"
 #include "network/records/zelk/ZelkUserRoomMemberData.hpp"
 #include "peer/PeerWriter.hpp"
+#include "peer/server/SamplePlayers.hpp"
 
 namespace Zelk::Peer {
 
@@ -56,9 +57,11 @@ ZelkItemData Equip(int64_t id, int32_t slot, int32_t type, int32_t userId) {
     return item;
 }
 
+}  // namespace
+
 // Outfit 0: a gun, legs, the steel body; outfit 1: a sword page and a drill page, a track,
 // the red body tinted copper.
-Zelk::Network::OrderedMap<int32_t, ZelkItemData> Outfit(int outfit, int32_t userId) {
+Zelk::Network::OrderedMap<int32_t, ZelkItemData> WorldPeer::Equipment(int outfit, int32_t userId) {
     Zelk::Network::OrderedMap<int32_t, ZelkItemData> eq;
     const int64_t base = static_cast<int64_t>(userId) * 100;
     if (outfit % 2 == 0) {
@@ -80,6 +83,8 @@ Zelk::Network::OrderedMap<int32_t, ZelkItemData> Outfit(int outfit, int32_t user
     return eq;
 }
 
+namespace {
+
 ZelkUserRoomMemberData Member(int32_t index, int32_t id, const std::string& name, int32_t x, int32_t y, int outfit) {
     ZelkUserRoomMemberData m;
     m.id = id;
@@ -87,7 +92,7 @@ ZelkUserRoomMemberData Member(int32_t index, int32_t id, const std::string& name
     m.name = name;
     m.hp = m.maxHp = 100;
     m.level = 1;
-    m.itemEquipments = Outfit(outfit, id);
+    m.itemEquipments = WorldPeer::Equipment(outfit, id);
     m.move = std::make_shared<Rpg::Network::Data::MoveData>();
     m.move->playerIndex = index;
     m.move->baseX = x;
@@ -97,7 +102,7 @@ ZelkUserRoomMemberData Member(int32_t index, int32_t id, const std::string& name
 
 }  // namespace
 
-Zelk::Network::OrderedMap<int32_t, ZelkItemData> WorldPeer::PlayerEquipment(int32_t playerId) { return Outfit(0, playerId); }
+Zelk::Network::OrderedMap<int32_t, ZelkItemData> WorldPeer::PlayerEquipment(int32_t playerId) { return Equipment(0, playerId); }
 
 double WorldPeer::AimRadians(int32_t step) {
     // The client counts 33 steps a turn clockwise from +x, step 8 at +x.
@@ -121,7 +126,8 @@ std::vector<int32_t> WorldPeer::PortalArea(int32_t mapId) {
     return {0, 180000, 40000, 220000};
 }
 
-ZelkRoomDetailData WorldPeer::Room(int32_t mapId, int32_t playerId, const std::string& nickname, int32_t x, int32_t y) {
+ZelkRoomDetailData WorldPeer::Room(int32_t mapId, int32_t playerId, const std::string& nickname, int32_t x, int32_t y,
+                                   int channel) {
     ZelkRoomDetailData room;
     room.roomId = mapId;
     room.masterGameIndex = kMyIndex;
@@ -145,7 +151,8 @@ ZelkRoomDetailData WorldPeer::Room(int32_t mapId, int32_t playerId, const std::s
     portal.targetMapTheme = static_cast<int32_t>(field ? MapTheme::FOREST_TOWN : MapTheme::FOREST);
     room.portals.push_back(portal);
     room.userList.push_back(Member(kMyIndex, playerId, nickname, x, y, 0));
-    room.userList.push_back(Member(kRemoteIndex, 9000, "Biscuit", field ? 400000 : 300000, field ? 250000 : 250000, 1));
+    const auto& remote = SampleInRoom(channel);
+    room.userList.push_back(Member(kRemoteIndex, remote.id, remote.nickname, field ? 400000 : 300000, 250000, remote.outfit));
     return room;
 }
 
@@ -169,7 +176,7 @@ void WorldPeer::Advance(Walker& w, Clock::time_point now) const {
 
 std::vector<uint8_t> WorldPeer::EnterFrame(Walker& w) {
     w.entered = true;
-    auto room = Room(w.mapId, w.playerId, w.nickname, static_cast<int32_t>(w.x), static_cast<int32_t>(w.y));
+    auto room = Room(w.mapId, w.playerId, w.nickname, static_cast<int32_t>(w.x), static_cast<int32_t>(w.y), w.channel);
     if (w.mapId == kFieldMap && fieldLife_) {
         if (!w.life) w.life = std::make_shared<FieldPopulation>(static_cast<uint32_t>(w.playerId) + 1);
         w.lifeSince = Clock::now();
@@ -192,7 +199,8 @@ std::vector<uint8_t> WorldPeer::EnterFrame(Walker& w) {
     return out;
 }
 
-std::vector<uint8_t> WorldPeer::Enter(const std::string& connection, int32_t playerId, const std::string& nickname) {
+std::vector<uint8_t> WorldPeer::Enter(const std::string& connection, int32_t playerId, const std::string& nickname,
+                                      int channel) {
     std::lock_guard lock(mutex_);
     Walker& w = walkers_[connection];
     if (!w.entered) {
@@ -202,6 +210,7 @@ std::vector<uint8_t> WorldPeer::Enter(const std::string& connection, int32_t pla
     }
     w.playerId = playerId;
     w.nickname = nickname;
+    w.channel = channel;
     Advance(w, Clock::now());
     w.vx = w.vy = 0;
     return EnterFrame(w);
@@ -314,9 +323,9 @@ std::vector<uint8_t> WorldPeer::Due(const std::string& connection, Clock::time_p
         w.lastEquipment = now;
         ++w.outfit;
         ZelkUserRoomMemberData update;
-        update.id = 9000;
+        update.id = SampleInRoom(w.channel).id;
         update.gameIndex = kRemoteIndex;
-        update.itemEquipments = Outfit(w.outfit + 1, 9000);
+        update.itemEquipments = Equipment(w.outfit + 1, update.id);
         update.equipWeaponIndex = w.outfit % 2 == 0 ? 1 : 0;
         const auto frame = AnswerFrame(static_cast<int32_t>(RPGResponseCode::RESPONSE_CODE_UPDATE_EQUIPMENT), 0, Body(update));
         out.insert(out.end(), frame.begin(), frame.end());

@@ -40,8 +40,10 @@ public:
     // `fieldLife`: the field also holds a third player, wandering monsters, an NPC and an item.
     explicit WorldPeer(bool fieldLife = true) : fieldLife_(fieldLife) {}
 
-    // The room-enter answer (10001) for the player's map; the first entry is the field.
-    std::vector<uint8_t> Enter(const std::string& connection, int32_t playerId, const std::string& nickname);
+    // The room-enter answer (10001) for the player's map; the first entry is the field. Each
+    // channel's room holds its own sample player.
+    std::vector<uint8_t> Enter(const std::string& connection, int32_t playerId, const std::string& nickname,
+                               int channel = 1);
     // The move push (100025) for a move request's sector and step.
     std::vector<uint8_t> Move(const std::string& connection, int32_t sector, int32_t step);
     // The move push for a move-to request: toward the point, stopping there (server units).
@@ -75,13 +77,16 @@ public:
     static std::string WithEquipment(const std::string& itemTypes, const std::string& equipment);
     // The room record of a map for a player (tests read it).
     static Zelk::Network::Data::ZelkRoomDetailData Room(int32_t mapId, int32_t playerId, const std::string& nickname,
-                                                        int32_t x, int32_t y);
+                                                        int32_t x, int32_t y, int channel = 1);
+    // The equipment of outfit 0 or 1 for a player.
+    static Zelk::Network::OrderedMap<int32_t, Zelk::Network::Data::ZelkItemData> Equipment(int outfit, int32_t userId);
     // The map's portal leading to the other map, in server units: start x, start y, end x, end y.
     static std::vector<int32_t> PortalArea(int32_t mapId);
 
 private:
     struct Walker {
         int32_t mapId = kFieldMap;
+        int channel = 1;
         int32_t playerId = 0;
         std::string nickname;
         double x = 0, y = 0;    // server units at `since`

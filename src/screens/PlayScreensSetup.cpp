@@ -13,6 +13,7 @@
 #include "screens/option/OptionSettingUI.hpp"
 #include "screens/party/PartyManager.hpp"
 #include "screens/party/PartyStateUI.hpp"
+#include "screens/profile/PlayerInfoUI.hpp"
 
 namespace Zelk::Screens {
 
@@ -35,6 +36,7 @@ void RegisterScreenTemplates() {
     ChannelChangePopup::RegisterTemplates();
     Zelk::OptionSettingUI::RegisterTemplates();
     Party::PartyStateUI::RegisterTemplate();
+    Profile::PlayerInfoUI::RegisterTemplate();
 }
 
 void BuildPlayScreens(engine::GameObject* hud) {
