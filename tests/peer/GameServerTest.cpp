@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PeerTestSupport.hpp"
 #include "network/codec/ByteConverter.hpp"
 #include "network/records/common/UserDeletionData.hpp"
 #include "network/records/zelk/ZelkLoginData.hpp"
@@ -43,14 +44,6 @@ std::vector<Answer> Split(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-RequestFrame Request(int32_t code, std::vector<uint8_t> body = {}, int connection = 1) {
-    RequestFrame f;
-    f.code = code;
-    f.body = std::move(body);
-    f.length = static_cast<int32_t>(f.body.size()) + 4;
-    f.connection = connection;
-    return f;
-}
 
 std::vector<uint8_t> LoginBody(const std::string& token) {
     const std::string text = token + "\n1\n1\ndevice-7\n125\ndevice-7";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PeerTestSupport.hpp"
 #include "network/codec/ByteConverter.hpp"
 #include "network/records/rpg/PartyData.hpp"
 #include "network/records/rpg/RPGUserData.hpp"
@@ -23,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-RequestFrame Request(int32_t code, Bytes body = {}, int connection = 1) {
-    RequestFrame f;
-    f.code = code;
-    f.body = std::move(body);
-    f.length = static_cast<int32_t>(f.body.size()) + 4;
-    f.connection = connection;
-    return f;
-}
 RequestFrame Ints(int32_t code, std::initializer_list<int32_t> values) {
     PeerWriter w;
     for (int32_t v : values) w.Int32(v);

@@ -47,10 +47,7 @@ class PartyPanelTest : public socialtest::SocialScreensFixture {
 protected:
     void SetUp() override {
         SocialScreensFixture::SetUp();
-        SessionManager::ResetForTests();
-        auto login = std::make_shared<Zelk::Network::Data::ZelkLoginData>();
-        login->id = kSelf;
-        SessionManager::Instance()->SetSession(login);
+        SignIn(kSelf);
         PlaySend::SetSinkForTests([this](const PlaySend::Sent& sent) { sent_.push_back(sent); });
         manager_ = &engine::GameObject::Create("PartyManager").AddComponent<PartyManager>();
         PartyStateUI::RegisterTemplate();

@@ -53,10 +53,7 @@ class PlayerInfoUITest : public socialtest::SocialScreensFixture {
 protected:
     void SetUp() override {
         SocialScreensFixture::SetUp();
-        SessionManager::ResetForTests();
-        auto login = std::make_shared<Zelk::Network::Data::ZelkLoginData>();
-        login->id = kSelf;
-        SessionManager::Instance()->SetSession(login);
+        SignIn(kSelf);
         auto friends = std::make_shared<std::vector<FriendData>>(1);
         friends->front().id = kFriend;
         friends->front().nickname = "Bob";

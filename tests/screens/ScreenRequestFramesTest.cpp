@@ -26,11 +26,7 @@ class ScreenRequestFramesTest : public socialtest::SocialScreensFixture {
 protected:
     void SetUp() override {
         SocialScreensFixture::SetUp();
-        SessionManager::ResetForTests();
-        auto login = std::make_shared<Zelk::Network::Data::ZelkLoginData>();
-        login->id = 1;
-        login->joinnedPartyId = -1;
-        SessionManager::Instance()->SetSession(login);
+        SignIn(1)->joinnedPartyId = -1;  // in no party: the party model asks for nothing
         Zelk::Scene::Play::PlaySend::SetSinkForTests({});
         socket = &engine::GameObject::Create("Socket").AddComponent<SocketManager>();
         socket->customPort = peer.Port();

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "foundation/userdata/DataManager.hpp"
+#include "login/session/SessionManager.hpp"
 #include "ui/templates/UIRoot.hpp"
 #include "ui/templates/UITemplates.hpp"
 
@@ -49,6 +50,15 @@ protected:
         engine::DataFolder::Reset();
         engine::SettingsStore::ResetForTests();
         std::filesystem::remove_all(dataFolder_);
+    }
+
+    // A fresh session of the signed-in player `userId`.
+    static std::shared_ptr<Zelk::Network::Data::ZelkLoginData> SignIn(int userId) {
+        SessionManager::ResetForTests();
+        auto login = std::make_shared<Zelk::Network::Data::ZelkLoginData>();
+        login->id = userId;
+        SessionManager::Instance()->SetSession(login);
+        return login;
     }
 
     template <class T>

@@ -3,7 +3,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
 #include "screens/channel/ChannelChangePopup.hpp"
 #include "screens/channel/ChannelInfoCell.hpp"
@@ -45,16 +44,11 @@ ChannelInfoCell& BuildRow(engine::GameObject& parent) {
 }
 
 void BuildPopup(engine::GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
     auto& popup = root.AddComponent<ChannelChangePopup>();
-    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
-    Stretch(bg.gameObject());
-    bg.transition = engine::Selectable::Transition::None;
-    popup._bg = &bg;
-    auto& window = Panel(root, "window", 0, 0, kWindowW, kWindowH, kPanel).gameObject();
-    TermLabel(window, "title", "UI/channel_change", 0, kWindowH / 2 - 40, kWindowW - 120, 56, 30, kTextLight);
-    popup._closeBtn = &MakeButton(window, "_closeBtn", kWindowW / 2 - 40, kWindowH / 2 - 40, 56, 56, kCancel);
+    const auto frame = PopupFrame(root, kWindowW, kWindowH, "UI/channel_change");
+    popup._bg = frame.bg;
+    popup._closeBtn = frame.close;
+    auto& window = *frame.window;
     auto& content = Element(window, "content", 0, -30, kRowW, kWindowH - 120);
     auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 8;

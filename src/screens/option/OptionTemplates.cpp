@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "screens/option/Menu_Option.hpp"
 #include "screens/option/OptionSettingUI.hpp"
 #include "ui/templates/TemplateKit.hpp"
@@ -52,16 +51,11 @@ engine::Button& OnOffButton(engine::GameObject& parent, const std::string& name,
 }
 
 void BuildOptionPopup(engine::GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
     auto& popup = root.AddComponent<OptionSettingUI>();
-    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
-    Stretch(bg.gameObject());
-    bg.transition = engine::Selectable::Transition::None;
-    popup._bg = &bg;
-    auto& window = Panel(root, "window", 0, 0, kWindowW, kWindowH, kPanel).gameObject();
-    TermLabel(window, "title", "UI/option_title", 0, kWindowH / 2 - 40, kWindowW - 120, 56, 30, kTextLight);
-    popup._closeBtn = &MakeButton(window, "_closeBtn", kWindowW / 2 - 40, kWindowH / 2 - 40, 56, 56, kCancel);
+    const auto frame = PopupFrame(root, kWindowW, kWindowH, "UI/option_title");
+    popup._bg = frame.bg;
+    popup._closeBtn = frame.close;
+    auto& window = *frame.window;
 
     auto& object = Element(window, "optionContent", 0, -20, kPageW, kWindowH - 100);
     auto& content = object.AddComponent<OptionContent>();

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "screens/friend/UserConnectionUI.hpp"
 #include "screens/profile/PlayerInfoUI.hpp"
 #include "ui/templates/TemplateKit.hpp"
@@ -46,16 +45,11 @@ void BuildConnection(engine::GameObject& window, PlayerInfoUI& popup) {
 }
 
 void BuildPopup(engine::GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
     auto& popup = root.AddComponent<PlayerInfoUI>();
-    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
-    Stretch(bg.gameObject());
-    bg.transition = engine::Selectable::Transition::None;
-    popup._bg = &bg;
-    auto& window = Panel(root, "window", 0, 0, kWindowW, kWindowH, kPanel).gameObject();
-    TermLabel(window, "title", "UI/profile_title", 0, kWindowH / 2 - 36, kWindowW - 160, 52, 28, kTextLight);
-    popup._closeBtn = &MakeButton(window, "_closeBtn", kWindowW / 2 - 40, kWindowH / 2 - 40, 56, 56, kCancel);
+    const auto frame = PopupFrame(root, kWindowW, kWindowH, "UI/profile_title");
+    popup._bg = frame.bg;
+    popup._closeBtn = frame.close;
+    auto& window = *frame.window;
 
     popup.characterImage = &Panel(window, "characterImage", -kWindowW / 2 + 160, 20, 260, 300, kPicture);
     popup.characterImage->color = engine::Color{1, 1, 1, 1};

@@ -1,5 +1,7 @@
 #include "ui/templates/TemplateKit.hpp"
 
+#include "engine/ui/CanvasGroup.hpp"
+
 namespace Zelk::Common::UI::Templates {
 
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
@@ -40,6 +42,20 @@ engine::LocalizedText& TermLabel(engine::GameObject& parent, const std::string& 
     auto& localized = text.gameObject().AddComponent<engine::LocalizedText>();
     localized.SetTerm(term);
     return localized;
+}
+
+PopupParts PopupFrame(engine::GameObject& root, float w, float h, const std::string& titleTerm) {
+    Stretch(root);
+    root.AddComponent<engine::CanvasGroup>();
+    PopupParts parts;
+    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
+    Stretch(bg.gameObject());
+    bg.transition = engine::Selectable::Transition::None;
+    parts.bg = &bg;
+    parts.window = &Panel(root, "window", 0, 0, w, h, kPanel).gameObject();
+    TermLabel(*parts.window, "title", titleTerm, 0, h / 2 - 40, w - 120, 56, 30, kTextLight);
+    parts.close = &MakeButton(*parts.window, "_closeBtn", w / 2 - 40, h / 2 - 40, 56, 56, kCancel);
+    return parts;
 }
 
 }  // namespace Zelk::Common::UI::Templates

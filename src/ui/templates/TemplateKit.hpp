@@ -39,6 +39,16 @@ engine::LocalizedText& TermLabel(engine::GameObject& parent, const std::string& 
                                  float y, float w, float h, int fontSize, engine::Color color,
                                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// The frame of a screen popup, built on its root: stretched over the screen with a canvas
+// group, the dimmed background "_bg" that closes it, the centred "window" panel with its title
+// term and the close button "_closeBtn". The caller hands the two buttons to its popup.
+struct PopupParts {
+    engine::Button* bg = nullptr;
+    engine::Button* close = nullptr;
+    engine::GameObject* window = nullptr;
+};
+PopupParts PopupFrame(engine::GameObject& root, float w, float h, const std::string& titleTerm);
+
 // A button of type B with a background image; its caption is `captionName` bound to `term`.
 template <class B = engine::Button>
 B& MakeButton(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
