@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/WorldCanvas.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/world/Layers.hpp"
 #include "engine/world/Transform.hpp"
@@ -90,6 +91,7 @@ void BuildPlayWorld(engine::GameObject* hud) {
     auto& worldCanvas = engine::GameObject::Create("World Canvas");
     engine::Transform::Of(worldCanvas);
     worldCanvas.AddComponent<WorldCanvasScaler>().renderCamera = &eye;
+    worldCanvas.AddComponent<engine::WorldCanvas>().camera = &eye;
     hudController.worldCanvas = &worldCanvas;
 
     if (hud == nullptr) {

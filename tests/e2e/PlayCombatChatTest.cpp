@@ -5,8 +5,12 @@
 // shows a speech balloon.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "PeerRun.hpp"
 
@@ -51,6 +55,33 @@ TEST_F(PlayCombatChat, AcceptingTheInvitationJoinsBiscuitsPartyAndATypedLineIsSe
     ASSERT_EQ(chat.size(), 1u) << Diagnostics();
     EXPECT_EQ(chat[0].hex, Hex(Cat({Int32(4 + 5), Int32(3), {'h', 'e', 'l', 'l', 'o'}})));
     EXPECT_TRUE(Of(101305).empty()) << "nothing refused";
+}
+
+// In the window, the line's speech balloon (a white box) floats in the field over the player.
+TEST_F(PlayCombatChat, TheWindowShowsTheSpeechBalloonOverThePlayer) {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
+    StartPeer();
+    const fs::path shot = folder_ / "chat.png";
+    const std::string script = kGuestSignIn + "wait-for PlayScene 20\nwait-for acceptButton 30\nclick acceptButton\n"
+                               "type inputField hello\nwait-for Chat_SpeechBalloon(Clone) 15\nwait 0.5\nscreenshot " +
+                               shot.string() + "\nquit\n";
+    ASSERT_EQ(RunClient(script, {"--window"}), 0) << Diagnostics();
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    // Near-white pixels in the field around the player at the centre (the chat field and the
+    // notices at the bottom left out).
+    int white = 0;
+    for (int y = image->h / 4; y < image->h / 2 + image->h / 8; ++y) {
+        for (int x = image->w / 4; x < image->w - image->w / 4; ++x) {
+            const auto* p = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+            white += p[0] > 225 && p[1] > 225 && p[2] > 225 ? 1 : 0;
+        }
+    }
+    SDL_FreeSurface(image);
+    EXPECT_GT(white, 400) << "no balloon drawn over the player";
 }
 
 }  // namespace

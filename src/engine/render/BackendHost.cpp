@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Input.hpp"
 #include "engine/ui/UiRenderer.hpp"
+#include "engine/ui/WorldCanvas.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/render/WorldRenderer.hpp"
 #include "engine/world/Touches.hpp"
@@ -54,7 +55,10 @@ void BackendHost::Render() {
         unloadRequested_ = false;
         backend_.Surface().ReleaseCachedImages();
     }
-    UiRenderer::Draw(backend_.Surface(), Rgba{0, 0, 0, 1}, [](IDrawSurface& surface) { WorldRenderer::Draw(surface); });
+    UiRenderer::Draw(backend_.Surface(), Rgba{0, 0, 0, 1}, [](IDrawSurface& surface) {
+        WorldRenderer::Draw(surface);
+        WorldCanvas::DrawAll(surface);
+    });
     backend_.Present();
 }
 

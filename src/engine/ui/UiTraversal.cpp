@@ -67,4 +67,10 @@ std::vector<DrawLayer> CollectDrawLayers() {
     return layers;
 }
 
+std::vector<DrawItem> CollectDrawItems(GameObject& root) {
+    DrawLayer layer;
+    Walk(root, State{}, layer, true);
+    return std::move(layer.items);
+}
+
 }  // namespace engine

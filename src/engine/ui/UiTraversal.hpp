@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 
 struct DrawItem {
@@ -25,5 +26,8 @@ struct DrawLayer {
 };
 
 std::vector<DrawLayer> CollectDrawLayers();
+// The visible graphics of `root`'s tree in drawing order, with the groups and masks within it
+// (those above it are not applied); for trees drawn outside the canvas layers.
+std::vector<DrawItem> CollectDrawItems(GameObject& root);
 
 }  // namespace engine

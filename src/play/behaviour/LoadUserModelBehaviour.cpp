@@ -7,6 +7,7 @@
 #include "play/character/CharacterParts.hpp"
 #include "play/controller/PlaySceneUIController.hpp"
 #include "play/member/UserController.hpp"
+#include "play/ui/CharacterHud.hpp"
 
 namespace Zelk::Scene::Play::Behaviour {
 
@@ -54,6 +55,8 @@ void LoadUserModelBehaviour::LoadHud() {
     engine::GameObject* hud = engine::Resources::Instantiate("Prefabs/UI/Object/UserHud", canvas);
     if (hud == nullptr || userController == nullptr) return;
     userController->CharacterHud = hud;
+    // The plate shows the player's name, party tag and hp from its record.
+    if (auto* plate = hud->GetComponent<UI::CharacterHud>()) plate->SetData(roomMemberData);
     hud->GetOrAddComponent<FollowObject>().Init(&userController->gameObject(), {0.0f, 1.5f});
 }
 

@@ -1,5 +1,7 @@
 #include "play/camera/FollowObject.hpp"
 
+#include "engine/ui/WorldCanvas.hpp"
+
 #include "engine/world/Transform.hpp"
 
 namespace Zelk::Scene::Play {
@@ -15,7 +17,8 @@ void FollowObject::LateUpdate() { Place(); }
 void FollowObject::Place() {
     engine::GameObject* followed = target.Get();
     if (followed == nullptr || followed->IsDestroying()) return;
-    engine::Transform::Of(gameObject()).SetPosition(engine::Transform::Of(*followed).Position() + offset);
+    // A part of a plate on the world canvas stands where its rectangle puts it.
+    engine::Transform::Of(gameObject()).SetPosition(engine::WorldCanvas::PivotInWorld(*followed) + offset);
 }
 
 }  // namespace Zelk::Scene::Play
