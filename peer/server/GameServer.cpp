@@ -124,6 +124,13 @@ Zelk::Network::Data::ZelkItemData Item(int64_t itemId, int32_t slot, int32_t typ
 // The world's key of a connection.
 std::string WorldKey(const std::string& address, const RequestFrame& frame) { return address + "#" + std::to_string(frame.connection); }
 
+// The player's biscuits (consumable slot 0) at `amount`.
+Zelk::Network::Data::ZelkItemData Biscuits(int32_t playerId, int32_t amount) {
+    auto item = Item(InventoryPeer::BiscuitIdOf(playerId), 0, 101, amount, playerId);
+    item.grade = 0;
+    item.level = 0;
+    return item;
+}
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -354,6 +361,9 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
             return {};
         }
     }
+    if (auto items = inventory_.Answer(WorldKey(address, frame), connection.player.id, WorldPeer::kMyIndex, frame)) {
+        return *items;
+    }
     if (code == Code(ZelkRequestCode::REQUEST_CODE_WEAPON_USE)) return world_.WeaponUse(WorldKey(address, frame));
     if (code == Code(R::REQUEST_CODE_UPDATE_AIM)) {
         Zelk::Network::ByteReader reader(frame.body);
@@ -462,20 +472,12 @@ std::vector<uint8_t> GameServer::LoginRecord(const PlayerRecord& player, int32_t
     login.goalAccExp = 100;
     login.hp = login.maxHp = 120;
     login.mp = login.maxMp = 40;
-    Rpg::Network::Data::ItemCategoryInventoryData consumables;
-    consumables.maxSlotCount = 24;
-    consumables.items.insert(0, Item(player.id * 100LL + 1, 0, 101, 5, player.id));
-    Rpg::Network::Data::ItemCategoryInventoryData equipment;
-    equipment.maxSlotCount = 24;
-    equipment.items.insert(0, Item(player.id * 100LL + 2, 0, 201, 1, player.id));
-    login.inventory.insert(0, consumables);
-    login.inventory.insert(1, equipment);
+    InventoryPeer::Seed(login, player.id);
     login.visitMapIds = {kHomeMap};
     login.startedQuestIds = {kFirstQuest};
     login.water = 10;
     login.maxWater = 10;
-    // Wearing what the world shows; the gun (page 0) reaches eight units.
-    login.itemEquipments = WorldPeer::PlayerEquipment(player.id);
+    // Wearing what the world shows (InventoryPeer::Seed); the gun (page 0) reaches eight units.
     login.equipWeaponIndex = 0;
     login.currentStatMap.insert(Zelk::Network::Data::ZelkUserStat::ATTACK_RANGE, 8);
     const int32_t party = social_.PartyOf(player.id).partyId;
@@ -493,7 +495,7 @@ std::vector<uint8_t> GameServer::SessionPushes(const Connection& connection) con
     Append(out, Frame(Code(RPGResponseCode::RESPONSE_CODE_TEXT), RecordBody(text)));
     // One more potion in the first consumable slot.
     Append(out, ListFrame(Code(RPGResponseCode::RESPONSE_CODE_INVENTORY_UPDATE_ITEM),
-                          std::vector{Item(connection.player.id * 100LL + 1, 0, 101, 6, connection.player.id)}));
+                          std::vector{Biscuits(connection.player.id, 6)}));
     // A second quest starts (and is bookmarked by the client while it has fewer than two).
     Rpg::Network::Data::QuestDetailData quest;
     quest.questId = 2;

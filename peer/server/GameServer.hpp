@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "peer/LoopbackPeer.hpp"
+#include "peer/server/InventoryPeer.hpp"
 #include "peer/server/PlayerBook.hpp"
 #include "peer/server/SocialPeer.hpp"
 #include "peer/server/WorldPeer.hpp"
@@ -79,6 +80,7 @@ private:
     std::ofstream frameLog_;
     WorldPeer world_;
     SocialPeer social_{players_};
+    InventoryPeer inventory_;
     std::mutex tickMutex_;
     std::string worldConnection_;
     std::map<std::string, LoopbackPeer*> peers_;  // by the address each serves

@@ -1,5 +1,7 @@
 #include "screens/PlayScreensSetup.hpp"
 
+#include <string>
+
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -9,6 +11,13 @@
 #include "screens/channel/ChannelChangePopup.hpp"
 #include "screens/channel/ChannelUI.hpp"
 #include "screens/hud/UserHudTemplate.hpp"
+#include "screens/items/ItemScreenTemplates.hpp"
+#include "screens/items/QuickSlot.hpp"
+#include "screens/items/WeaponChangeUI.hpp"
+#include "screens/status/MenuObject.hpp"
+#include "screens/status/Menu_Inventory.hpp"
+#include "screens/status/StatusTemplates.hpp"
+#include "play/controller/PlaySceneUIController.hpp"
 #include "screens/option/Menu_Option.hpp"
 #include "screens/option/OptionSettingUI.hpp"
 #include "screens/party/PartyManager.hpp"
@@ -20,14 +29,39 @@ namespace Zelk::Screens {
 namespace {
 
 // A HUD widget from its template, held at a corner of the HUD.
-void PlaceWidget(const char* path, engine::GameObject& hud, float anchorX, float anchorY, float x, float y) {
+engine::GameObject* PlaceWidget(const char* path, engine::GameObject& hud, float anchorX, float anchorY, float x, float y) {
     auto* widget = engine::Resources::Instantiate(path, &hud);
-    if (widget == nullptr) return;
+    if (widget == nullptr) return nullptr;
     auto* rect = widget->GetComponent<engine::RectTransform>();
-    if (rect == nullptr) return;
+    if (rect == nullptr) return widget;
     rect->anchorMin = rect->anchorMax = engine::ui::V2(anchorX, anchorY);
     rect->pivot = engine::ui::V2(anchorX, anchorY);
     rect->anchoredPosition = engine::ui::V2(x, y);
+    return widget;
+}
+
+// The status widgets, the main-menu buttons, the quick slots and the weapon-change widget.
+void PlaceStatusWidgets(engine::GameObject& hud) {
+    if (auto* warning = engine::Resources::Instantiate("Prefabs/UI/Object/WarningUI", &hud)) warning->SetAsFirstSibling();
+    PlaceWidget("Prefabs/UI/Object/CharacterInfoUI", hud, 0.5f, 1, 0, -16);
+    PlaceWidget("Prefabs/UI/Object/ExpUI", hud, 0.5f, 1, 0, -76);
+    PlaceWidget("Prefabs/UI/Object/AttributeView", hud, 1, 1, -20, -120);
+    const char* menus[] = {Menu_Character::kTemplatePath, Menu_Skill::kTemplatePath, Menu_Social::kTemplatePath,
+                           Menu_Shop::kTemplatePath, Menu_Post::kTemplatePath, Menu_Inventory::kTemplatePath};
+    float x = -20;
+    for (auto it = std::rbegin(menus); it != std::rend(menus); ++it, x -= 94) {
+        // Named as its template, so scripts find "Menu_Inventory/button".
+        const std::string path = *it;
+        if (auto* menu = PlaceWidget(*it, hud, 1, 0, x, 40)) menu->SetName(path.substr(path.rfind('/') + 1));
+    }
+    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 0.5f, 0, -60, 20);
+    if (auto* weapon = PlaceWidget(Zelk::WeaponChangeUI::kTemplatePath, hud, 1, 0, -20, 160)) {
+        weapon->SetName("weaponChangeUI");
+        if (auto* controller = engine::FindFirstObjectOfType<Zelk::Scene::Play::Controller::PlaySceneUIController>()) {
+            controller->weaponChangeUI = weapon;
+            controller->WeaponChangeUIActive();
+        }
+    }
 }
 
 }  // namespace
@@ -37,6 +71,10 @@ void RegisterScreenTemplates() {
     Zelk::OptionSettingUI::RegisterTemplates();
     Party::PartyStateUI::RegisterTemplate();
     Profile::PlayerInfoUI::RegisterTemplate();
+    Zelk::ItemTemplates::RegisterItemInfoTemplates();
+    Zelk::ItemTemplates::RegisterEquipmentTemplates();
+    Zelk::ItemTemplates::RegisterInventoryTemplates();
+    Zelk::StatusTemplates::Register();
 }
 
 void BuildPlayScreens(engine::GameObject* hud) {
@@ -48,6 +86,7 @@ void BuildPlayScreens(engine::GameObject* hud) {
     PlaceWidget(Zelk::Menu_Option::kTemplatePath, *hud, 1, 1, -20, -20);
     PlaceWidget(Party::PartyStateUI::kTemplatePath, *hud, 0, 1, 20, -120);
     Zelk::Scene::Play::UI::BuildChatHud(*hud);
+    PlaceStatusWidgets(*hud);
 }
 
 void RegisterPlayScene() {
