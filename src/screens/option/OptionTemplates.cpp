@@ -26,13 +26,15 @@ constexpr engine::Color kBadges[4] = {
 const char* const kBadgeNames[4] = {"Facebook", "Google", "Guest", "Apple"};
 
 engine::Slider& VolumeSlider(engine::GameObject& parent, const std::string& name, float y) {
-    auto& track = Panel(parent, name, 60, y, 420, 24, kTrack);
+    auto& track = Panel(parent, name, 20, y, 420, 24, kTrack);
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     auto& fillArea = Element(track.gameObject(), "Fill Area", 0, 0, 420, 24);
-    auto& fill = Panel(fillArea, "Fill", 0, 0, 420, 24, kConfirm);
+    // The slider anchors the fill from the left edge to the value and the handle at the value,
+    // so their sizes are what they add to their anchors: none for the fill, the handle's own.
+    auto& fill = Panel(fillArea, "Fill", 0, 0, 0, 0, kConfirm);
     slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
     auto& handleArea = Element(track.gameObject(), "Handle Slide Area", 0, 0, 400, 24);
-    auto& handle = Element(handleArea, "Handle", 0, 0, 40, 40);
+    auto& handle = Element(handleArea, "Handle", 0, 0, 40, 16);
     Panel(handle, "sounding", 0, 0, 40, 40, kTextLight);
     Panel(handle, "muted", 0, 0, 40, 40, kOff).gameObject().SetActive(false);
     slider.handleRect = handle.GetComponent<engine::RectTransform>();

@@ -40,7 +40,9 @@ PartyMemberCell& Cell(engine::GameObject& parent, int index) {
     cell.playerHpImg = &hp;
     cell.playerInfoBtn = &MakeButton(object, "playerInfoBtn", 0, 0, 150, kCellH, engine::Color{0, 0, 0, 0});
     cell.delegatePartyBtn = &MakeButton(object, "delegatePartyBtn", kCellW / 2 - 60, 0, 48, 48, kConfirm);
+    TermLabel(cell.delegatePartyBtn->gameObject(), "caption", "UI/party_delegate", 0, 0, 46, 44, 13, kTextLight);
     cell.expelPartyBtn = &MakeButton(object, "expelPartyBtn", kCellW / 2 - 24, 0, 40, 48, kError);
+    TermLabel(cell.expelPartyBtn->gameObject(), "caption", "UI/party_kick", 0, 0, 38, 44, 13, kTextLight);
     object.SetActive(false);
     return cell;
 }
@@ -71,7 +73,9 @@ void BuildPanel(engine::GameObject& root) {
     panel.menuObjects[0] = &closed;
     panel.menuObjects[1] = &open;
     panel.partySettingBtn = &MakeButton(closed, "partySettingBtn", 0, 0, 46, 46, kHeader);
+    TermLabel(panel.partySettingBtn->gameObject(), "caption", "UI/party_settings", 0, 0, 44, 42, 13, kTextLight);
     panel.partySettingCloseBtn = &MakeButton(open, "partySettingCloseBtn", 0, 0, 46, 46, kCancel);
+    TermLabel(panel.partySettingCloseBtn->gameObject(), "caption", "UI/party_settings_done", 0, 0, 44, 42, 13, kTextLight);
 }
 
 }  // namespace
