@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::string players = DefaultPlayersFile();
     bool memoryOnly = false;
     std::string tables = ZELK_PEER_TABLES;
-    std::string channels = "35,12,60";
+    std::string channels = "120,700,1300,1900";  // the fourth refuses every sign-in
     Zelk::Peer::GameServerOptions options;
     std::string frameLog;
 

@@ -54,8 +54,8 @@ TEST_F(StartupRoad, AFirstStartRegistersAGuestAndEntersTheWorld) {
     EXPECT_EQ(road[11].hex, "000000040000001c");   // friend list, no body
     EXPECT_EQ(road[13].hex, "0000000400049643");   // world map, no body
     EXPECT_EQ(road[14].hex, "00000004000186a0");   // world enter, no body
-    // Every frame on one connection, to the least loaded channel of the default list (12 users).
-    for (const auto& f : road) EXPECT_EQ(f.address, "127.0.0.2");
+    // Every frame on one connection, to the least loaded channel of the default list (120 users).
+    for (const auto& f : road) EXPECT_EQ(f.address, "127.0.0.1");
     std::cout << "[ timing ] start to the world-enter request, headless: " << (road[14].millis - startedAt_) << " ms\n";
 }
 
