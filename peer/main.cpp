@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     options.tables = tables;
     options.players = memoryOnly ? std::filesystem::path() : std::filesystem::path(players);
     options.frameLog = frameLog;
+    options.logEvents = true;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

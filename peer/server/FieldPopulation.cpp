@@ -111,6 +111,8 @@ FieldPopulation::FieldPopulation(uint32_t seed) : random_(seed) {
     add(11, 800000, 150000, "", true, 2);
     add(12, 200000, 450000, "", true, 1);
     add(13, 800000, 450000, "", true, 2);
+    add(kSleeperIndex, 360000, 300000, "", true, 1);
+    movers_.back().sleeps = true;
 }
 
 FieldPopulation::Mover* FieldPopulation::Find(int32_t gameIndex) {
@@ -197,7 +199,7 @@ std::vector<uint8_t> FieldPopulation::Step(double seconds) {
     std::vector<uint8_t> out;
     for (auto& m : movers_) {
         if (m.dead) continue;
-        if (m.monster) {
+        if (m.monster && !m.sleeps) {
             m.nextTurn -= seconds;
             if (m.nextTurn <= 0) Wander(m, out);
         }
@@ -323,6 +325,7 @@ std::vector<uint8_t> FieldPopulation::WeaponUse(std::optional<double> aimRadians
     // Dead: it stops where it is, drops an item there, leaves a second later, and another
     // monster comes five seconds later.
     target->dead = true;
+    ++kills_;
     target->vx = target->vz = 0;
     Append(out, IntPush(Code(RPGResponseCode::RESPONSE_CODE_PLAYERDIE), target->gameIndex));
     D::ItemRoomMemberData item;

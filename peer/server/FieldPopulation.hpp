@@ -1,5 +1,6 @@
 #pragma once
-// The field's other members in zelk-peer's world: a third player, four monsters, an NPC and
+// The field's other members in zelk-peer's world: a third player, four wandering monsters and
+// a sleeping one six units right of the player's start (a first target in reach), an NPC and
 // an item, in server units (ten thousandths of a world unit). Monsters wander: every 2 to 4 s
 // each heads into a new sector or stops. Now and then a monster leaves and another enters, and
 // a player comes and goes. Once the player's place is known, its weapon hits the nearest
@@ -32,6 +33,7 @@ public:
     explicit FieldPopulation(uint32_t seed);
 
     static constexpr int32_t kNpcIndex = 30;
+    static constexpr int32_t kSleeperIndex = 9;
     static constexpr int32_t kMonsterHp = 30;
     static constexpr int32_t kPlayerHp = 100;
     static constexpr int32_t kExpPerKill = 10;
@@ -56,6 +58,7 @@ public:
     // an item dropped where it died and the player's experience.
     std::vector<uint8_t> WeaponUse(std::optional<double> aimRadians, double reach);
     int32_t PlayerHp() const { return playerHp_; }
+    int32_t Kills() const { return kills_; }
     int32_t AccExp() const { return accExp_; }
 
     struct Mover {
@@ -68,6 +71,7 @@ public:
         bool monster = false;
         int32_t hp = kMonsterHp;
         bool dead = false;
+        bool sleeps = false;  // never wanders
     };
     const std::vector<Mover>& Movers() const { return movers_; }
 
@@ -103,6 +107,7 @@ private:
     double untilHeal_ = kHealEvery;
     int32_t shots_ = 0;
     int32_t accExp_ = 0;
+    int32_t kills_ = 0;
     int32_t nextItem_ = 40;
 };
 

@@ -141,6 +141,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), players_(options_.players) {
+    if (options_.logEvents) {
+        world_.SetEventLog([](const std::string& line) { std::cout << "zelk-peer: " << line << std::endl; });
+    }
     for (const auto& table : kTables) {
         const auto path = options_.tables / (std::string(table.name) + ".json");
         std::string content = ReadFile(path);

@@ -33,6 +33,7 @@ struct GameServerOptions {
     bool deletionPending = false;       // every sign-in answers 105: the account awaits deletion
     bool phoneVerification = false;     // push 20075 after each sign-in answer
     int32_t closeAfter = 0;             // close the connection instead of answering this request code
+    bool logEvents = false;             // a line on standard output for each monster the player kills
 };
 
 class GameServer {

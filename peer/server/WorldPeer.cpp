@@ -362,7 +362,11 @@ std::vector<uint8_t> WorldPeer::WeaponUse(const std::string& connection) {
     if (w.rounds > 0) {
         if (w.life && w.mapId == kFieldMap) {
             w.life->SetPlayer(kMyIndex, w.x, w.y);
+            const int32_t kills = w.life->Kills();
             append(w.life->WeaponUse(w.aim, kWeaponReach));
+            if (w.life->Kills() > kills && eventLog_) {
+                eventLog_(w.nickname + " killed a monster (" + std::to_string(w.life->Kills()) + " so far)");
+            }
         } else {
             Rpg::Network::Data::ActionData action;
             action.gameIndex = kMyIndex;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,9 @@ public:
     // room change when the player stands in a portal, the remote player's equipment change
     // every 15 s, and what the field's other members did.
     std::vector<uint8_t> Due(const std::string& connection, Clock::time_point now);
+
+    // Where the world's events (a monster the player killed) are told; none by default.
+    void SetEventLog(std::function<void(const std::string&)> log) { eventLog_ = std::move(log); }
 
     // The aim request's step (33 steps a turn, as the client counts them).
     void Aim(const std::string& connection, int32_t step);
@@ -113,6 +117,7 @@ private:
     std::vector<uint8_t> AmmoPush(const Walker& w) const;
 
     bool fieldLife_ = true;
+    std::function<void(const std::string&)> eventLog_;
     std::mutex mutex_;
     std::map<std::string, Walker> walkers_;
 };

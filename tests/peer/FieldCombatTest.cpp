@@ -189,6 +189,20 @@ TEST(FieldCombat, AMonsterBesideThePlayerBitesEveryTwoSecondsButLeavesItOneHpAnd
     EXPECT_GE(life.PlayerHp(), 1);
 }
 
+TEST(FieldCombat, TheSleeperStaysSixUnitsRightOfThePlayersStartAndFallsToItsShots) {
+    FieldPopulation life(5);
+    for (int i = 0; i < 100; ++i) life.Step(0.1);
+    const auto monsters = Monsters(life);
+    const auto sleeper = std::find_if(monsters.begin(), monsters.end(), [](const auto& m) { return m.gameIndex == FieldPopulation::kSleeperIndex; });
+    ASSERT_NE(sleeper, monsters.end());
+    EXPECT_EQ(sleeper->move->baseX, 360000);
+    EXPECT_EQ(sleeper->move->baseZ, 300000);
+    // From the start, aiming right at it (the client's aim step 8).
+    life.SetPlayer(1, 300000, 300000);
+    for (int shot = 0; shot < 10 && life.Kills() == 0; ++shot) life.WeaponUse(WorldPeer::AimRadians(8), WorldPeer::kWeaponReach);
+    EXPECT_EQ(life.Kills(), 1);
+}
+
 TEST(FieldCombat, NoBiteOrHealBeforeThePlayerIsKnown) {
     FieldPopulation life(4);
     for (int step = 0; step < 300; ++step) {
@@ -323,6 +337,16 @@ TEST(WorldPeerCombat, EachWeaponUseSpendsARoundAndTheGunReloadsTwoSecondsAfterTh
     EXPECT_FALSE(reload(1));
     EXPECT_TRUE(reload(2.5));
     EXPECT_FALSE(reload(3));
+}
+
+TEST(WorldPeerCombat, AKillIsToldToTheEventLog) {
+    WorldPeer world;
+    std::vector<std::string> lines;
+    world.SetEventLog([&](const std::string& line) { lines.push_back(line); });
+    world.Enter("c", 5, "Rex");
+    for (int shot = 0; shot < 10 && lines.empty(); ++shot) world.WeaponUse("c");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Rex killed a monster (1 so far)");
 }
 
 TEST(WorldPeerCombat, TheServerAnswersChatWeaponUseAndPartyRequestsAfterTheWorldEnter) {

@@ -47,7 +47,7 @@ TEST(FieldPopulationTest, FillsTheFieldWithAPlayerMonstersAnNpcAndAnItem) {
     Zelk::Network::Data::ZelkRoomDetailData room;
     life.Fill(room);
     EXPECT_EQ(room.userList.size(), 1u);
-    EXPECT_EQ(room.monsterList.size(), 4u);
+    EXPECT_EQ(room.monsterList.size(), 5u) << "four wandering, one asleep near the start";
     EXPECT_EQ(room.objectList.size(), 1u);
     EXPECT_EQ(room.itemList.size(), 1u);
 }
