@@ -133,8 +133,8 @@ void FieldPopulation::Fill(Zelk::Network::Data::ZelkRoomDetailData& room) const 
     D::ObjectRoomMemberData npc;
     npc.gameIndex = kNpcIndex;
     npc.objectTypeId = 1;
-    npc.x = 520000;
-    npc.z = 360000;
+    npc.x = 440000;  // in view of a player who has just entered at (30, 30)
+    npc.z = 350000;
     room.objectList.push_back(npc);
     D::ItemRoomMemberData item;
     item.gameIndex = 20;

@@ -1,19 +1,31 @@
 #pragma once
-// An attack's hit: when it ends (its attack leaves the room) the hit plays and the attack's
-// object ends.
+// An attack's end: when the attack leaves the room (all its behaviours are removed) its hit
+// sound plays and its vanishing effect shows where it was; the attack's object, out of the
+// registry already, lives on until the effect's first particle system has run, then goes with it.
+
+#include <memory>
 
 #include "engine/GameObject.hpp"
+#include "network/metadata/AttackType.hpp"
 #include "play/behaviour/base/ZelkBehaviourController.hpp"
+
+class AttackController;
 
 namespace Zelk::Scene::Play::Behaviour {
 
 class LoadHitModelBehaviour : public Base::ZelkBehaviour {
 public:
     enum class Data { AttackType = 0 };
-    void Enter(Base::ZelkBehaviourController& root, const Base::BehaviourData&) override { root_ = &root.gameObject(); }
-    void Exit() override {
-        if (auto* object = root_.Get()) engine::Destroy(*object);
-    }
+    using AttackTypePtr = std::shared_ptr<Zelk::Network::MetaData::AttackType>;
+
+    void Enter(Base::ZelkBehaviourController& root, const Base::BehaviourData& data) override;
+    void Exit() override;
+
+    // Whether an attack at z angle `degrees` flies leftward and its effect is mirrored: (90, 270].
+    static bool FliesLeft(float degrees) { return degrees > 90 && degrees <= 270; }
+
+    engine::Handle<AttackController> attackController;
+    AttackTypePtr attackType;
 
 private:
     engine::Handle<engine::GameObject> root_;

@@ -1,14 +1,21 @@
 #pragma once
-// Applies a monster's attribute pushes.
+// Applies a monster's attribute pushes (hp, maximum hp) to its room record and, once it has a
+// plate (after its first hit), to the plate's HP fill.
 
+#include "engine/Handle.hpp"
 #include "play/behaviour/base/ZelkBehaviourController.hpp"
+
+class MonsterController;
 
 namespace Zelk::Scene::Play::Behaviour {
 
 class UpdateMonsterAttributeBehaviour : public Base::ZelkBehaviour {
 public:
     enum class Data { UpdateAttributeData = 0 };
-    void Refresh(const Base::BehaviourData&) override { ++updates; }
+    void Enter(Base::ZelkBehaviourController& root, const Base::BehaviourData& data) override;
+    void Refresh(const Base::BehaviourData& data) override;
+
+    engine::Handle<MonsterController> monsterController;
     int updates = 0;
 };
 

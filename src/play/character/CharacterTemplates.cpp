@@ -22,6 +22,9 @@
 #include "play/character/RendererGroup.hpp"
 #include "play/controller/MemberTemplates.hpp"
 #include "play/member/UserController.hpp"
+#include "play/visual/EffectTemplates.hpp"
+#include "play/visual/ObjectModelTemplates.hpp"
+#include "play/visual/ShapeParts.hpp"
 
 namespace Zelk::Scene::Play {
 
@@ -31,37 +34,21 @@ using engine::GameObject;
 using engine::Rgba;
 using S = ServerEquipmentType;
 
-GameObject& Node(GameObject& parent, const std::string& name, glm::vec3 position) {
-    auto& child = GameObject::Create(name, &parent);
-    engine::Transform::Of(child).localPosition = position;
-    return child;
-}
+using Visual::Box;
+using Visual::Disc;
+using Visual::Node;
+using Visual::Tri;
 
-// A shape of `size` units drawn on a child of `parent` at `position`.
+// A player part's shape: it keeps its alpha for the hit blink and takes the metal tint.
 engine::SpriteRenderer& Shape(GameObject& parent, const std::string& name, const engine::SpriteFrame& sprite,
                               glm::vec3 position, glm::vec2 size, Rgba color, int order, float angle = 0) {
-    auto& object = Node(parent, name, position);
-    auto& t = engine::Transform::Of(object);
-    const glm::vec2 own = sprite.WorldSize();
-    t.localScale = {own.x > 0 ? size.x / own.x : 1.0f, own.y > 0 ? size.y / own.y : 1.0f, 1.0f};
-    if (angle != 0) t.SetLocalEulerAngles({0, 0, angle});
-    auto& r = object.AddComponent<engine::SpriteRenderer>();
-    r.sprite = sprite;
-    r.color = color;
-    r.sortingOrder = order;
-    // Player parts keep their alpha for the hit blink and take the metal tint.
     static const auto material = [] {
         auto m = std::make_shared<engine::Material>("PlayerPart");
         m->SetFloat("_DefaultAlpha", 1);
         return m;
     }();
-    r.sharedMaterial = material;
-    return r;
+    return Visual::Shape(parent, name, sprite, position, size, color, order, material, angle);
 }
-
-engine::SpriteFrame Box() { return engine::ShapeSprites::RoundedBox(100, 100, 18, 100); }
-engine::SpriteFrame Disc() { return engine::ShapeSprites::Circle(100, 100); }
-engine::SpriteFrame Tri() { return engine::ShapeSprites::Triangle(100, 100, 100); }
 
 // A part with its body drawn and a slightly larger dark outline behind it.
 void Outlined(GameObject& root, const std::string& name, const engine::SpriteFrame& sprite, glm::vec3 at,
@@ -330,6 +317,8 @@ void RegisterCharacterTemplates() {
     RegisterTrack("Track_01");
     RegisterAddon("Addon_01");
     RegisterWeapons();
+    Visual::RegisterObjectModelTemplates();
+    Visual::RegisterEffectTemplates();
 
     engine::Resources::RegisterTemplate("Prefabs/UI/Object/UserHud", [](GameObject& root) {
         engine::Transform::Of(root);

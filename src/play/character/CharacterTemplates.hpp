@@ -20,6 +20,7 @@ const std::vector<SamplePartSet>& SamplePartSets();
 
 // Registers "Prefabs/Controllers/UserRoot" (replacing an earlier one).
 void RegisterUserRootTemplate();
+// The player templates, then the other members' models and the effects (play/visual).
 void RegisterCharacterTemplates();
 
 }  // namespace Zelk::Scene::Play

@@ -9,6 +9,8 @@
 #include "engine/world/Transform.hpp"
 #include "play/ui/ChatBalloon.hpp"
 #include "play/ui/HpAnimatedText.hpp"
+#include "play/ui/MonsterHud.hpp"
+#include "play/ui/ObjectHud.hpp"
 #include "play/ui/QuestHud.hpp"
 
 namespace Zelk::Scene::Play::UI {
@@ -37,9 +39,65 @@ void Scaled(engine::GameObject& root) {
     engine::Transform::Of(root).localScale = {kUnit, kUnit, 1.0f};
 }
 
+engine::RectTransform& Placed(engine::GameObject& object, engine::Vector2 at, float w, float h) {
+    auto& rect = Rect(object, w, h);
+    rect.anchoredPosition = at;
+    return rect;
+}
+
+// The name and the part balloons follow, shared by the monster's and the NPC's plates.
+void PlateBase(engine::GameObject& root, CharacterHud& hud, float nameY, engine::Color nameColour) {
+    auto& animated = engine::GameObject::Create("AnimatedRoot", &root);
+    hud.animatedRoot = &Placed(animated, {0, nameY + 40}, 10, 10);
+    auto& name = engine::GameObject::Create("Name", &root);
+    Placed(name, {0, nameY}, 300, 30);
+    auto& label = name.AddComponent<engine::Text>();
+    label.fontSize = 22;
+    label.color = nameColour;
+    hud.nameText = &label;
+}
+
+void RegisterNamePlates() {
+    engine::Resources::RegisterTemplate(MonsterHud::kPrefabPath, [](engine::GameObject& root) {
+        Scaled(root);
+        Rect(root, 140, 50);
+        auto& hud = root.AddComponent<MonsterHud>();
+        PlateBase(root, hud, 22, {1, 0.9f, 0.85f, 1});
+        auto& back = engine::GameObject::Create("HpBack", &root);
+        Placed(back, {0, 0}, 120, 12);
+        back.AddComponent<engine::Image>().color = {0, 0, 0, 0.65f};
+        auto& fill = engine::GameObject::Create("Hp", &back);
+        Placed(fill, {0, 0}, 116, 8);
+        auto& image = fill.AddComponent<engine::Image>();
+        image.type = engine::Image::Type::Filled;
+        image.color = {0.9f, 0.25f, 0.2f, 1};
+        hud.hpImage = &image;
+    });
+    engine::Resources::RegisterTemplate(ObjectHud::kPrefabPath, [](engine::GameObject& root) {
+        Scaled(root);
+        Rect(root, 200, 60);
+        auto& hud = root.AddComponent<ObjectHud>();
+        PlateBase(root, hud, 0, {1, 0.95f, 0.6f, 1});
+        auto& role = engine::GameObject::Create("RoleLayout", &root);
+        hud.roleLayout = &Placed(role, {0, -26}, 200, 24);
+        auto& icon = engine::GameObject::Create("JobIcon", &role);
+        Placed(icon, {-60, 0}, 22, 22);
+        auto& iconImage = icon.AddComponent<engine::Image>();
+        iconImage.color = {1, 0.85f, 0.4f, 1};
+        hud.npcJobIcon = &iconImage;
+        auto& job = engine::GameObject::Create("JobName", &role);
+        Placed(job, {14, 0}, 130, 24);
+        auto& jobText = job.AddComponent<engine::Text>();
+        jobText.fontSize = 18;
+        jobText.color = {0.85f, 0.85f, 0.9f, 1};
+        hud.npcJobName = &jobText;
+    });
+}
+
 }  // namespace
 
 void RegisterPlateTemplates() {
+    RegisterNamePlates();
     engine::Resources::RegisterTemplate(HpAnimatedText::kPrefabPath, [](engine::GameObject& root) {
         Scaled(root);
         Rect(root, 200, 60);

@@ -1,6 +1,7 @@
 #pragma once
-// The world-canvas widgets' templates, built in code: the damage number, the speech balloon,
-// the quest marker, the chat log's line and the ammunition cell.
+// The world-canvas widgets' templates, built in code: the monster's and the NPC's name plates,
+// the damage number, the speech balloon, the quest marker, the chat log's line and the
+// ammunition cell.
 
 namespace Zelk::Scene::Play::UI {
 
