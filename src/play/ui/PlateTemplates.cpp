@@ -19,6 +19,9 @@ namespace {
 
 // World-canvas units: a plate is about one world unit wide.
 constexpr float kUnit = 0.01f;
+// The monsters' and NPCs' name plates are drawn larger, so their names read at the play
+// camera's size: a plate about three and a half world units wide.
+constexpr float kNamePlateUnit = 0.025f;
 
 engine::RectTransform& Rect(engine::GameObject& object, float w, float h) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -54,12 +57,13 @@ void PlateBase(engine::GameObject& root, CharacterHud& hud, float nameY, engine:
     auto& label = name.AddComponent<engine::Text>();
     label.fontSize = 22;
     label.color = nameColour;
+    label.alignment = engine::TextAnchor::MiddleCenter;
     hud.nameText = &label;
 }
 
 void RegisterNamePlates() {
     engine::Resources::RegisterTemplate(MonsterHud::kPrefabPath, [](engine::GameObject& root) {
-        Scaled(root);
+        engine::Transform::Of(root).localScale = {kNamePlateUnit, kNamePlateUnit, 1.0f};
         Rect(root, 140, 50);
         auto& hud = root.AddComponent<MonsterHud>();
         PlateBase(root, hud, 22, {1, 0.9f, 0.85f, 1});
@@ -74,21 +78,22 @@ void RegisterNamePlates() {
         hud.hpImage = &image;
     });
     engine::Resources::RegisterTemplate(ObjectHud::kPrefabPath, [](engine::GameObject& root) {
-        Scaled(root);
+        engine::Transform::Of(root).localScale = {kNamePlateUnit, kNamePlateUnit, 1.0f};
         Rect(root, 200, 60);
         auto& hud = root.AddComponent<ObjectHud>();
-        PlateBase(root, hud, 0, {1, 0.95f, 0.6f, 1});
+        PlateBase(root, hud, -16, {1, 0.95f, 0.6f, 1});
         auto& role = engine::GameObject::Create("RoleLayout", &root);
-        hud.roleLayout = &Placed(role, {0, -26}, 200, 24);
+        hud.roleLayout = &Placed(role, {0, -42}, 200, 24);
         auto& icon = engine::GameObject::Create("JobIcon", &role);
-        Placed(icon, {-60, 0}, 22, 22);
+        Placed(icon, {-34, 0}, 22, 22);
         auto& iconImage = icon.AddComponent<engine::Image>();
         iconImage.color = {1, 0.85f, 0.4f, 1};
         hud.npcJobIcon = &iconImage;
         auto& job = engine::GameObject::Create("JobName", &role);
-        Placed(job, {14, 0}, 130, 24);
+        Placed(job, {42, 0}, 130, 24);
         auto& jobText = job.AddComponent<engine::Text>();
         jobText.fontSize = 18;
+        jobText.alignment = engine::TextAnchor::MiddleLeft;
         jobText.color = {0.85f, 0.85f, 0.9f, 1};
         hud.npcJobName = &jobText;
     });
