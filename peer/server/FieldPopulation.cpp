@@ -1,5 +1,7 @@
 #include "peer/server/FieldPopulation.hpp"
 
+#include "peer/server/InteractionPeer.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -136,6 +138,7 @@ void FieldPopulation::Fill(Zelk::Network::Data::ZelkRoomDetailData& room) const 
     npc.x = 440000;  // in view of a player who has just entered at (30, 30)
     npc.z = 350000;
     room.objectList.push_back(npc);
+    for (const auto& other : InteractionPeer::Npcs()) room.objectList.push_back(other);
     D::ItemRoomMemberData item;
     item.gameIndex = 20;
     item.monsterGameIndex = -1;

@@ -309,18 +309,9 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
         return ListFrame(Code(RPGResponseCode::RESPONSE_CODE_QUEST_DETAIL_LIST), details);
     }
     if (code == Code(ZelkRequestCode::REQUEST_CODE_WORLDMAP)) {
-        std::vector<Zelk::Network::Data::WorldmapData> nodes(2);
-        nodes[0].mapId = kHomeMap;
-        nodes[0].mapName = "Bonetown";
-        nodes[0].textureResource = "Bonetown";
-        nodes[1].mapId = 2;
-        nodes[1].mapName = "Kibble Fields";
-        nodes[1].colIndex = 1;
-        nodes[1].warpCost = 50;
-        nodes[1].monsterTypeIdList = {1, 2};
-        nodes[1].textureResource = "KibbleFields";
-        return ListFrame(Code(ZelkResponseCode::RESPONSE_CODE_WORLDMAP), nodes);
+        return ListFrame(Code(ZelkResponseCode::RESPONSE_CODE_WORLDMAP), InteractionPeer::WorldMap());
     }
+    if (code == Code(R::REQUEST_CODE_SEARCH_TARGET)) return interactions_.SearchTarget(frame.body);
     if (code == Code(R::REQUEST_CODE_TEXT)) {
         Zelk::Network::ByteReader reader(frame.body);
         Rpg::Network::Data::TextData text;
@@ -339,7 +330,9 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
             std::lock_guard tickLock(tickMutex_);
             worldConnection_ = key;
         }
-        return world_.Enter(key, connection.player.id, connection.player.nickname, ChannelOf(address));
+        auto out = world_.Enter(key, connection.player.id, connection.player.nickname, ChannelOf(address));
+        Append(out, interactions_.FirstEntry(key));
+        return out;
     }
     if (code == Code(R::REQUEST_CODE_MOVETO)) {
         Zelk::Network::ByteReader reader(frame.body);

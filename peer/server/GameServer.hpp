@@ -20,6 +20,7 @@
 
 #include "peer/LoopbackPeer.hpp"
 #include "peer/server/InventoryPeer.hpp"
+#include "peer/server/InteractionPeer.hpp"
 #include "peer/server/PlayerBook.hpp"
 #include "peer/server/SocialPeer.hpp"
 #include "peer/server/WorldPeer.hpp"
@@ -82,6 +83,7 @@ private:
     WorldPeer world_;
     SocialPeer social_{players_};
     InventoryPeer inventory_;
+    InteractionPeer interactions_;
     std::mutex tickMutex_;
     std::string worldConnection_;
     std::map<std::string, LoopbackPeer*> peers_;  // by the address each serves

@@ -22,6 +22,8 @@
 #include "play/controller/PlaySceneUIController.hpp"
 #include "play/input/Joystick.hpp"
 #include "play/input/UIInputComponent.hpp"
+#include "play/ui/HudWidgets.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "ui/templates/UIRoot.hpp"
 
 namespace Zelk::Scene::Play {
@@ -86,7 +88,10 @@ void BuildPlayWorld(engine::GameObject* hud) {
     auto& members = engine::GameObject::Create("RoomMembers");
     engine::GameObject::Create("Map").AddComponent<Controller::MapController>();
 
+    UI::RegisterHudTemplates();
+    // The HUD controller wakes once its scene references are set.
     auto& hudObject = engine::GameObject::Create("PlaySceneUI");
+    hudObject.SetActive(false);
     auto& hudController = hudObject.AddComponent<Controller::PlaySceneUIController>();
     auto& worldCanvas = engine::GameObject::Create("World Canvas");
     engine::Transform::Of(worldCanvas);
@@ -99,7 +104,11 @@ void BuildPlayWorld(engine::GameObject* hud) {
         hud->AddComponent<engine::Canvas>();
         hud->AddComponent<engine::RectTransform>().StretchToParent();
     }
+    auto* group = hud->GetComponent<engine::CanvasGroup>();
+    hudController.canvasGroup = group != nullptr ? group : &hud->AddComponent<engine::CanvasGroup>();
     BuildMoveStick(*hud);
+    UI::BuildHudWidgets(*hud, hudController);
+    hudObject.SetActive(true);
 
     // Made last and inactive until wired, so its creation-time registrations see a whole scene.
     auto& controller = engine::GameObject::Create("PlayScene");

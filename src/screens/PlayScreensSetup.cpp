@@ -10,6 +10,8 @@
 #include "play/ui/ChatHud.hpp"
 #include "screens/channel/ChannelChangePopup.hpp"
 #include "screens/channel/ChannelUI.hpp"
+#include "screens/hud/AttackJoystick.hpp"
+#include "screens/hud/HudScreens.hpp"
 #include "screens/hud/UserHudTemplate.hpp"
 #include "screens/items/ItemScreenTemplates.hpp"
 #include "screens/items/QuickSlot.hpp"
@@ -75,6 +77,7 @@ void RegisterScreenTemplates() {
     Zelk::ItemTemplates::RegisterEquipmentTemplates();
     Zelk::ItemTemplates::RegisterInventoryTemplates();
     Zelk::StatusTemplates::Register();
+    Hud::RegisterHudScreenTemplates();
 }
 
 void BuildPlayScreens(engine::GameObject* hud) {
@@ -87,6 +90,7 @@ void BuildPlayScreens(engine::GameObject* hud) {
     PlaceWidget(Party::PartyStateUI::kTemplatePath, *hud, 0, 1, 20, -120);
     Zelk::Scene::Play::UI::BuildChatHud(*hud);
     PlaceStatusWidgets(*hud);
+    Hud::BuildAttackStick(*hud);
 }
 
 void RegisterPlayScene() {

@@ -10,7 +10,11 @@
 
 #include "PeerTestSupport.hpp"
 #include "network/codec/ByteConverter.hpp"
+#include <set>
+
 #include "network/records/common/UserDeletionData.hpp"
+#include "network/records/rpg/IADialogData.hpp"
+#include "network/records/zelk/WorldmapData.hpp"
 #include "network/records/zelk/ZelkLoginData.hpp"
 #include "peer/PeerWriter.hpp"
 #include "peer/server/ChannelListServer.hpp"
@@ -191,6 +195,65 @@ TEST(ChannelListServerTest, ServesEveryChannelOnItsLoopbackAddress) {
     EXPECT_EQ(json[1]["user_count"], 80);
     EXPECT_GT(list.Port(), 0);
     EXPECT_EQ(list.Url(), "http://127.0.0.1:" + std::to_string(list.Port()) + "/html/zelk.php");
+}
+
+}  // namespace
+}  // namespace Zelk::Peer
+
+namespace Zelk::Peer {
+namespace {
+
+TEST_F(GameServerTest, GuideAnswersTwoDialogRecordsOfOneSessionAndSmithItsOpenersInTurn) {
+    GameServer server(options_);
+    auto guide = Ask(server, Request(100400, PeerWriter().Byte(0).Int32(InteractionPeer::kGuideIndex).Bytes()));
+    ASSERT_EQ(guide.size(), 2u);
+    Rpg::Network::Data::IADialogData first, second;
+    first = Zelk::Network::ByteConverter::GetObject<decltype(first)>(guide[0].body);
+    second = Zelk::Network::ByteConverter::GetObject<decltype(second)>(guide[1].body);
+    EXPECT_EQ(guide[0].code, 100401);
+    EXPECT_EQ(guide[1].code, 100401);
+    EXPECT_EQ(first.interactionSessionId, second.interactionSessionId);
+    ASSERT_EQ(first.messages.size(), 1u);
+    EXPECT_FALSE(first.messages[0].text.empty());
+    // A second talk is a new session.
+    auto again = Ask(server, Request(100400, PeerWriter().Byte(0).Int32(InteractionPeer::kGuideIndex).Bytes()));
+    Rpg::Network::Data::IADialogData later;
+    later = Zelk::Network::ByteConverter::GetObject<decltype(later)>(again[0].body);
+    EXPECT_NE(later.interactionSessionId, first.interactionSessionId);
+
+    std::vector<int32_t> smith;
+    for (int i = 0; i < 5; ++i) {
+        auto answers = Ask(server, Request(100400, PeerWriter().Byte(0).Int32(InteractionPeer::kSmithIndex).Bytes()));
+        ASSERT_EQ(answers.size(), 1u);
+        smith.push_back(answers[0].code);
+        if (answers[0].code == 300408) {
+            EXPECT_EQ(answers[0].count, 9);
+        }
+    }
+    EXPECT_EQ(smith, (std::vector<int32_t>{300406, 300407, 300409, 300408, 300406}));
+    // Nobody else answers; a short body is ignored.
+    EXPECT_TRUE(server.Answer("127.0.0.1", Request(100400, PeerWriter().Byte(0).Int32(30).Bytes())).empty());
+    EXPECT_TRUE(server.Answer("127.0.0.1", Request(100400, {0, 0})).empty());
+}
+
+TEST_F(GameServerTest, TheWorldMapIsAThreeByThreeGridAndTheFirstEntryDiscoversTheField) {
+    GameServer server(options_);
+    auto map = Ask(server, Request(300611));
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map[0].count, 9);
+    std::set<std::pair<int, int>> cells;
+    for (const auto& node : InteractionPeer::WorldMap()) cells.insert({node.rowIndex, node.colIndex});
+    EXPECT_EQ(cells.size(), 9u);
+    EXPECT_EQ(*cells.begin(), (std::pair<int, int>{1, 1}));
+    EXPECT_EQ(*cells.rbegin(), (std::pair<int, int>{3, 3}));
+
+    auto first = Ask(server, Request(100000));
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1].code, 300906);
+    Zelk::Network::Data::WorldmapData discovered;
+    discovered = Zelk::Network::ByteConverter::GetObject<decltype(discovered)>(first[1].body);
+    EXPECT_EQ(discovered.mapId, WorldPeer::kFieldMap);
+    EXPECT_EQ(Ask(server, Request(100000)).size(), 1u) << "only at the first entry";
 }
 
 }  // namespace

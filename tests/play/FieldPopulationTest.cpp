@@ -42,13 +42,16 @@ std::vector<int32_t> MoveOf(const Answer& a) {
     return v;
 }
 
-TEST(FieldPopulationTest, FillsTheFieldWithAPlayerMonstersAnNpcAndAnItem) {
+TEST(FieldPopulationTest, FillsTheFieldWithAPlayerMonstersNpcsAndAnItem) {
     FieldPopulation life(1);
     Zelk::Network::Data::ZelkRoomDetailData room;
     life.Fill(room);
     EXPECT_EQ(room.userList.size(), 1u);
     EXPECT_EQ(room.monsterList.size(), 5u) << "four wandering, one asleep near the start";
-    EXPECT_EQ(room.objectList.size(), 1u);
+    // The baker, then Guide and Smith near the spawn.
+    ASSERT_EQ(room.objectList.size(), 3u);
+    EXPECT_EQ(room.objectList[1].name, "Guide");
+    EXPECT_EQ(room.objectList[2].name, "Smith");
     EXPECT_EQ(room.itemList.size(), 1u);
 }
 

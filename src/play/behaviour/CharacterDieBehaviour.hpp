@@ -2,7 +2,11 @@
 // A character's death. PreLeaveCharacter runs when the dead character leaves the room: the
 // death plays out, then the character's object ends.
 
+#include <memory>
+
 #include "engine/GameObject.hpp"
+#include "engine/Task.hpp"
+#include "network/records/rpg/GameOverData.hpp"
 #include "play/behaviour/base/ZelkBehaviourController.hpp"
 
 namespace Zelk::Scene::Play::Behaviour {
@@ -18,7 +22,11 @@ private:
     engine::Handle<engine::GameObject> root_;
 };
 
-class UserDieBehaviour : public CharacterDieBehaviour {};
+class UserDieBehaviour : public CharacterDieBehaviour {
+public:
+    // Completed with the game-over push while the local player is dead.
+    engine::CompletionSource<std::shared_ptr<Rpg::Network::Data::GameOverData>> gameOverTask;
+};
 class MonsterDieBehaviour : public CharacterDieBehaviour {};
 
 }  // namespace Zelk::Scene::Play::Behaviour
