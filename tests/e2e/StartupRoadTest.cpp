@@ -102,9 +102,11 @@ TEST_F(StartupRoad, ASecondStartSignsInAtOnceAsTheKnownPlayer) {
     StartPeer();
     ASSERT_EQ(RunClient(kFirstStart), 0) << Diagnostics();
     const std::size_t first = RoadFrames().size();
+    // The world-enter request goes out asynchronously: a moment before quitting lets it leave.
     const char* second = R"(wait-term stateText UI/login_tap_screen 60
 click nextButton
 wait-for PlayScene 20
+wait 1
 quit
 )";
     ASSERT_EQ(RunClient(second, {}, "second"), 0) << Diagnostics();
@@ -218,6 +220,54 @@ TEST_F(StartupRoad, TheMoveStickSendsAMoveForEachDeflectionAndAStopForEachReleas
                             "00000004000186a3",                  // stop
                         }))
         << Diagnostics();
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Aim down with the attack stick, tap it, switch auto attack on, then talk to the guide next to
+// the spawn.
+const std::string kHudRun = "# guest sign-in, the attack stick, auto attack, the guide\n" + kGuestSignIn + R"(wait-for Aim 20
+wait 1
+stick Aim 0 -1 0.5
+stick Aim 0.1 0 0.05
+click autoAttackActiveBtn
+wait 4
+click interactButton
+wait-for DialogPopup 20
+quit
+)";
+
+TEST_F(StartupRoad, TheAttackStickAimsAndFiresAndTheInteractButtonOpensTheGuidesDialog) {
+    StartPeer();
+    ASSERT_EQ(RunClient(kHudRun), 0) << Diagnostics();
+    const auto frames = Frames();
+    const auto enter = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.code == 100000; });
+    ASSERT_NE(enter, frames.end()) << Diagnostics();
+    std::vector<std::string> aims, weaponUses, searches;
+    for (auto it = enter; it != frames.end(); ++it) {
+        if (it->code == 100009) aims.push_back(it->hex);
+        if (it->code == 300010) weaponUses.push_back(it->hex);
+        if (it->code == 100400) searches.push_back(it->hex);
+    }
+    // The first facing, to the right (step 8), then down (16) while the stick aims down.
+    const std::string right = "01000008000186a900000008";
+    const std::string down = "01000008000186a900000010";
+    ASSERT_FALSE(aims.empty()) << Diagnostics();
+    EXPECT_EQ(aims.front(), right);
+    EXPECT_NE(std::find(aims.begin(), aims.end(), down), aims.end()) << Diagnostics();
+    // One weapon use for each release of the stick, with no body.
+    ASSERT_GE(weaponUses.size(), 2u) << Diagnostics();
+    EXPECT_EQ(weaponUses[0], "00000004000493ea");
+    EXPECT_EQ(weaponUses[1], "00000004000493ea");
+    // The interact button asks for the guide (game index 31): [byte 0, Int32 31].
+    EXPECT_EQ(searches, (std::vector<std::string>{"0100000900018830000000001f"})) << Diagnostics();
+    // The switch was stored.
+    const std::string options = ReadText(folder_ / "client" / "OptionData.json");
+    EXPECT_TRUE(std::regex_search(options, std::regex(R"("AutoAttackEnable"\s*:\s*1)"))) << options;
 }
 
 }  // namespace

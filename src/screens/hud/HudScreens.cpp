@@ -69,7 +69,11 @@ Zelk::ItemSlot& Slot(engine::GameObject& parent, const std::string& name, float 
     return slot;
 }
 
-void BuildDialog(engine::GameObject& root) { LinesFrame<DialogPopup>(root, "UI/dialog_title"); }
+void BuildDialog(engine::GameObject& root) {
+    LinesFrame<DialogPopup>(root, "UI/dialog_title");
+    // The dialog's window, as scripts name it.
+    if (auto* window = root.Find("window")) window->SetName("DialogPopup");
+}
 void BuildWarp(engine::GameObject& root) { LinesFrame<WarpPortalPopup>(root, "UI/warp_title"); }
 
 template <class P>
