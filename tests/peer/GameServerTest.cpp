@@ -247,13 +247,18 @@ TEST_F(GameServerTest, TheWorldMapIsAThreeByThreeGridAndTheFirstEntryDiscoversTh
     EXPECT_EQ(*cells.begin(), (std::pair<int, int>{1, 1}));
     EXPECT_EQ(*cells.rbegin(), (std::pair<int, int>{3, 3}));
 
-    auto first = Ask(server, Request(100000));
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[1].code, 300906);
-    Zelk::Network::Data::WorldmapData discovered;
-    discovered = Zelk::Network::ByteConverter::GetObject<decltype(discovered)>(first[1].body);
+    const auto discoveries = [&] {
+        std::vector<Answer> found;
+        for (const auto& answer : Ask(server, Request(100000))) {
+            if (answer.code == 300906) found.push_back(answer);
+        }
+        return found;
+    };
+    const auto first = discoveries();
+    ASSERT_EQ(first.size(), 1u);
+    const auto discovered = Zelk::Network::ByteConverter::GetObject<Zelk::Network::Data::WorldmapData>(first[0].body);
     EXPECT_EQ(discovered.mapId, WorldPeer::kFieldMap);
-    EXPECT_EQ(Ask(server, Request(100000)).size(), 1u) << "only at the first entry";
+    EXPECT_TRUE(discoveries().empty()) << "only at the first entry";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Resources.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
 #include "login/session/SessionManager.hpp"
 #include "network/records/rpg/IAChooseData.hpp"
@@ -24,18 +23,12 @@ using Zelk::Common::Extension::UIExtension;
 constexpr float kWindowW = 760;
 constexpr float kWindowH = 520;
 
-// The popup's frame: dimmed background, window, title, close button and a column of lines.
+// The popup's frame, its buttons handed to the popup; the window.
 engine::GameObject& Frame(engine::GameObject& root, Zelk::Common::UI::PopupBase& popup, const char* title) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
-    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
-    Stretch(bg.gameObject());
-    bg.transition = engine::Selectable::Transition::None;
-    popup._bg = &bg;
-    auto& window = Panel(root, "window", 0, 0, kWindowW, kWindowH, kPanel).gameObject();
-    TermLabel(window, "title", title, 0, kWindowH / 2 - 40, kWindowW - 160, 56, 30, kTextLight);
-    popup._closeBtn = &MakeButton(window, "_closeBtn", kWindowW / 2 - 44, kWindowH / 2 - 40, 56, 56, kCancel);
-    return window;
+    const auto frame = PopupFrame(root, kWindowW, kWindowH, title);
+    popup._bg = frame.bg;
+    popup._closeBtn = frame.close;
+    return *frame.window;
 }
 
 template <class P>

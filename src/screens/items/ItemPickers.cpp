@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Resources.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "ui/templates/TemplateKit.hpp"
 
 namespace Zelk {
@@ -16,18 +15,13 @@ using namespace Zelk::Common::UI::Templates;
 constexpr float kWindowW = 1040;
 constexpr float kWindowH = 620;
 
-// The popup's frame: background, window, title and close button; the grid's list inside.
+// The popup's frame, its buttons handed to the popup, and the grid's list inside its window.
 engine::GameObject& Frame(engine::GameObject& root, Zelk::Common::UI::PopupBase& popup, const char* title,
                           engine::Handle<InventoryContent>& grid) {
-    Stretch(root);
-    root.AddComponent<engine::CanvasGroup>();
-    auto& bg = MakeButton(root, "_bg", 0, 0, 0, 0, kDim);
-    Stretch(bg.gameObject());
-    bg.transition = engine::Selectable::Transition::None;
-    popup._bg = &bg;
-    auto& window = Panel(root, "window", 0, 0, kWindowW, kWindowH, kPanel).gameObject();
-    TermLabel(window, "title", title, 0, kWindowH / 2 - 40, kWindowW - 160, 56, 30, kTextLight);
-    popup._closeBtn = &MakeButton(window, "_closeBtn", kWindowW / 2 - 44, kWindowH / 2 - 40, 56, 56, kCancel);
+    const auto frame = PopupFrame(root, kWindowW, kWindowH, title);
+    popup._bg = frame.bg;
+    popup._closeBtn = frame.close;
+    auto& window = *frame.window;
     auto& gridObject = Element(window, "inventoryContent", 0, -20, 6 * 156, kWindowH - 180);
     auto& list = Element(gridObject, "scrollList", 0, 0, 6 * 156, kWindowH - 180);
     auto& scroller = list.AddComponent<engine::Scroller>();
