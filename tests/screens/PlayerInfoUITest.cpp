@@ -17,6 +17,8 @@
 #include "screens/friend/FriendChatUIData.hpp"
 #include "screens/friend/UserConnectionUI.hpp"
 #include "screens/party/PartyManager.hpp"
+#include "screens/party/PartyMemberCell.hpp"
+#include "screens/party/PartyPanelRequests.hpp"
 #include "screens/party/PlayerInfoUIData.hpp"
 #include "screens/profile/PlayerInfoUI.hpp"
 #include "ui/extension/UIExtension.hpp"
@@ -67,6 +69,7 @@ protected:
     }
     void TearDown() override {
         PlaySend::SetSinkForTests({});
+        Zelk::Screens::Party::PartyPanelRequests::ResetForTests();
         SocialScreensFixture::TearDown();
         SessionManager::ResetForTests();
     }
@@ -234,6 +237,40 @@ TEST_F(PlayerInfoUITest, FriendAnswersToastWhileThePopupExists) {
     Frames(2);
     Quorlo::Common::DataNotificationManager<FriendData>::GetInstance()->Notify(10015, sent);  // no observer left
     EXPECT_EQ(toast->mainTextLocalize->Term(), "Message/social_request_error");
+}
+
+TEST_F(PlayerInfoUITest, AMemberCellOpensTheProfileOfItsSearchAnswerAndNothingWithoutOne) {
+    std::vector<std::vector<int32_t>> codes;
+    bool answer = true;
+    Zelk::Screens::Party::PartyPanelRequests::Search() = [&](std::string nickname, std::vector<int32_t> answerCodes) {
+        codes.push_back(answerCodes);
+        if (!answer) return engine::FromException<std::shared_ptr<ResponseData>>(std::make_exception_ptr(std::runtime_error("timed out")));
+        std::shared_ptr<ResponseData> user = User(kStranger, nickname);
+        user->responseCode = 10016;
+        return engine::FromResult(user);
+    };
+    auto& object = engine::GameObject::Create("cell");
+    auto& cell = object.AddComponent<Zelk::Screens::Party::PartyMemberCell>();
+    PartyMemberData member;
+    member.userId = kStranger;
+    member.nickname = "Rex";
+    member.partyIndex = 2;
+    cell.SetData(&member, false);
+
+    answer = false;
+    auto failed = cell.OpenProfile();
+    Run(failed);
+    Frames(5);
+    EXPECT_EQ(ui.controller->GetUI<PlayerInfoUI>(UIType::PlayerInfoPopup), nullptr) << "a time-out opens nothing";
+
+    answer = true;
+    auto opening = cell.OpenProfile();
+    Run(opening);
+    Frames(2);
+    auto* popup = ui.controller->GetUI<PlayerInfoUI>(UIType::PlayerInfoPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->nicknameText->text(), "Rex");
+    EXPECT_EQ(codes, (std::vector<std::vector<int32_t>>{{10016}, {10016}})) << "only the found answer is awaited";
 }
 
 TEST(UserConnectionUITest, LastSeenTakesTheFirstMatchingRowTruncated) {
