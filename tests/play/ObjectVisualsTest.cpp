@@ -8,6 +8,7 @@
 #include "PlayTestSupport.hpp"
 #include "RoomTestSupport.hpp"
 #include "engine/Log.hpp"
+#include "engine/localization/Localization.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/world/Transform.hpp"
@@ -106,6 +107,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::Resources::SetRoot(ZELK_RESOURCE_DIR);
+        // The names come from the packaged terms, whatever an earlier test loaded.
+        engine::Localization::ResetToPackaged();
         Zelk::Scene::Play::RegisterCharacterTemplates();
         hud->worldCanvas = &engine::GameObject::Create("World Canvas");
         InstallMetaData();
