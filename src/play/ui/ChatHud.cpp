@@ -24,7 +24,7 @@ using namespace Zelk::Common::UI::Templates;
 constexpr float kLogWidth = 660;
 constexpr float kLogHeight = 520;
 constexpr float kInputHeight = 64;
-constexpr float kBottom = 16;
+constexpr float kBottom = 132;  // above the quick slots
 
 // A vertical layout whose own height follows its lines, so the scroll view can reach the last.
 class ChatLinesLayout : public engine::VerticalLayoutGroup {
