@@ -1,8 +1,9 @@
-// The play scene's party invitation and chat end to end: the real zelk, headless, against
-// zelk-peer. Biscuit invites the player a few seconds after the world entry; the accept button
-// of the invitation sends the acceptance and, on its answer, the party's information request;
-// a line typed into the chat field goes out as a chat request, comes back from the room and
-// shows a speech balloon.
+// The play scene's fight, party invitation and chat end to end: the real zelk, headless,
+// against zelk-peer. The auto-attack button makes the player shoot the monster asleep beside
+// the start until it dies, its damage floating as numbers; Biscuit invites the player a few
+// seconds after the world entry and the invitation's accept button sends the acceptance and,
+// on its answer, the party's information request; a line typed into the chat field goes out as
+// a chat request, comes back from the room and shows a speech balloon.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,17 +30,20 @@ protected:
     }
 };
 
-const std::string kPartyAndChat = "# sign in, accept Biscuit's invitation, say hello\n" + kGuestSignIn + R"(wait-for PlayScene 20
+const std::string kPartyAndChat = "# sign in, attack, accept Biscuit's invitation, say hello\n" + kGuestSignIn + R"(wait-for PlayScene 20
+wait-for Aim 20
+click autoAttackActiveBtn
 wait-for acceptButton 30
 click acceptButton
 wait-for inputField 20
 type inputField hello
 wait-for Chat_SpeechBalloon(Clone) 15
-wait 2
+wait-for HpAnimatedText(Clone) 20
+wait 5
 quit
 )";
 
-TEST_F(PlayCombatChat, AcceptingTheInvitationJoinsBiscuitsPartyAndATypedLineIsSentAndShown) {
+TEST_F(PlayCombatChat, TheAutoAttackKillsAMonsterTheInvitationJoinsBiscuitsPartyAndATypedLineIsSentAndShown) {
     StartPeer();
     ASSERT_EQ(RunClient(kPartyAndChat), 0) << Diagnostics();
     // The acceptance with the party's id (5), then the party's information request for it.
@@ -55,6 +59,12 @@ TEST_F(PlayCombatChat, AcceptingTheInvitationJoinsBiscuitsPartyAndATypedLineIsSe
     ASSERT_EQ(chat.size(), 1u) << Diagnostics();
     EXPECT_EQ(chat[0].hex, Hex(Cat({Int32(4 + 5), Int32(3), {'h', 'e', 'l', 'l', 'o'}})));
     EXPECT_TRUE(Of(101305).empty()) << "nothing refused";
+    // The auto attack fired (a weapon use: length 4, code 300010, no body) and its shots killed
+    // the monster asleep beside the start.
+    const auto shots = Of(300010);
+    ASSERT_FALSE(shots.empty()) << Diagnostics();
+    EXPECT_EQ(shots[0].hex, Hex(Cat({Int32(4), Int32(300010)})));
+    EXPECT_NE(ReadText(folder_ / "peer.out").find("Rex killed a monster"), std::string::npos) << ReadText(folder_ / "peer.out");
 }
 
 // In the window, the line's speech balloon (a white box) floats in the field over the player.
