@@ -16,6 +16,7 @@
 #include "engine/render/Backend.hpp"
 #include "engine/render/BackendHost.hpp"
 #include "network/metadata/ResourceLoader.hpp"
+#include "network/records/rpg/AttackedData.hpp"
 #include "peer/server/WorldPeer.hpp"
 #include "play/PlaySceneSetup.hpp"
 
@@ -124,6 +125,73 @@ TEST_F(PlayWindowScreenshot, FieldThenTownThroughThePortal) {
         << "the town's portal, left of the player";
     EXPECT_EQ(second.Count(w / 2, h / 4, w, 3 * h / 4, [](int r, int g, int b) { return Near(r, 99, 4) && Near(g, 77, 4) && Near(b, 158, 4); }), 0)
         << "the field's portal is gone";
+}
+
+// A monster hit in the window: its plate (name and red HP bar) shows over it, and is gone
+// 30 seconds after the hit.
+TEST_F(PlayWindowScreenshot, AHitMonsterShowsItsPlateOverItUntilThirtySecondsLater) {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
+    engine::BackendOptions options;
+    options.window = true;
+    options.width = 960;
+    options.height = 540;
+    auto backend = engine::CreateWindowBackend(options);
+    ASSERT_NE(backend, nullptr) << "a display is set but no window opened";
+    engine::BackendHost host(*backend);
+    Zelk::Scene::Play::RegisterPlayScene();
+    engine::SceneManager::LoadScene("PlayScene");
+    engine::Engine::Tick(0.016);
+    InstallSampleItemTypes();
+    auto* loader = Zelk::Common::Controller::ResourceLoader::Instance();
+    auto mudpup = std::make_shared<Zelk::Network::MetaData::MonsterType>();
+    mudpup->id = 1;
+    mudpup->modelResource = "Mudpup";
+    mudpup->nameTextId = "monster_mudpup";
+    mudpup->resourceHeight = 1.0f;
+    loader->monsterTypes.emplace({mudpup});
+    auto strike = std::make_shared<Zelk::Network::MetaData::AttackType>();
+    strike->id = 1;
+    strike->hitResources = {"Spark"};
+    loader->attackTypes.emplace({strike});
+
+    // The player in the middle of the field, a mud pup three units right of it.
+    auto field = std::make_shared<ZelkRoomDetailData>(WorldPeer::Room(WorldPeer::kFieldMap, 5, "Rex", 500000, 300000));
+    Rpg::Network::Data::MonsterRoomMemberData monster;
+    monster.gameIndex = 40;
+    monster.monsterTypeId = 1;
+    monster.level = 1;
+    monster.hp = 20;
+    monster.maxHp = 30;
+    monster.move = std::make_shared<Rpg::Network::Data::MoveData>();
+    monster.move->playerIndex = 40;
+    monster.move->baseX = 530000;
+    monster.move->baseZ = 300000;
+    field->monsterList.push_back(monster);
+    Quorlo::Common::DataNotificationManager<ZelkRoomDetailData>::GetInstance()->Notify(10001, field);
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick(0.02);
+    const int w = options.width;
+    const int h = options.height;
+    const auto hpFill = [](int r, int g, int b) { return Near(r, 230) && Near(g, 64) && Near(b, 51); };
+    const auto mudpupBody = [](int r, int g, int b) { return Near(r, 158) && Near(g, 77) && Near(b, 133); };
+    Shot before = Take(*backend, "monster-unhit");
+    ASSERT_NE(before.surface, nullptr);
+    EXPECT_GT(before.Count(w / 2, h / 4, w, 3 * h / 4, mudpupBody), 50) << "the mud pup right of the player";
+    EXPECT_EQ(before.Count(0, 0, w, h, hpFill), 0) << "no plate before the first hit";
+
+    auto hit = std::make_shared<Rpg::Network::Data::AttackedData>();
+    hit->attackTypeId = 1;
+    hit->attackedGameIndex = 40;
+    Quorlo::Common::DataNotificationManager<Rpg::Network::Data::AttackedData>::GetInstance()->Notify(100008, hit);
+    for (int i = 0; i < 5; ++i) engine::Engine::Tick(0.02);
+    Shot after = Take(*backend, "monster-hit");
+    ASSERT_NE(after.surface, nullptr);
+    // 22.5 pixels a unit: the plate stands one unit over the pup's feet, right of the player.
+    EXPECT_GT(after.Count(w / 2, h / 4, w, h / 2, hpFill), 100) << "the plate's HP bar over the monster";
+
+    for (int i = 0; i < 310; ++i) engine::Engine::Tick(0.1);
+    Shot later = Take(*backend, "monster-later");
+    ASSERT_NE(later.surface, nullptr);
+    EXPECT_EQ(later.Count(0, 0, w, h, hpFill), 0) << "the plate hides 30 s after the hit";
 }
 
 }  // namespace
