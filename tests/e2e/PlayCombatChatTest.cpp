@@ -33,12 +33,12 @@ protected:
 const std::string kPartyAndChat = "# sign in, attack, accept Biscuit's invitation, say hello\n" + kGuestSignIn + R"(wait-for PlayScene 20
 wait-for Aim 20
 click autoAttackActiveBtn
+wait-for HpAnimatedText(Clone) 20
 wait-for acceptButton 30
 click acceptButton
 wait-for inputField 20
 type inputField hello
 wait-for Chat_SpeechBalloon(Clone) 15
-wait-for HpAnimatedText(Clone) 20
 wait 5
 quit
 )";
