@@ -4,6 +4,8 @@
 #include "PlayTestSupport.hpp"
 #include "login/session/SessionManager.hpp"
 #include "network/metadata/MapTheme.hpp"
+#include "play/behaviour/CharacterDieBehaviour.hpp"
+#include "play/member/UserController.hpp"
 #include "play/ui/HudBanners.hpp"
 #include "play/ui/HudWidgets.hpp"
 #include "play/ui/UIAnim_EnterMap.hpp"
@@ -193,6 +195,29 @@ TEST_F(HudBannerTest, OneLevelUpShowsOneBannerAfterTheSceneWasEnteredAgain) {
     SessionManager::Instance()->OnLevelUp.Raise(data);
     EXPECT_EQ(engine::CountObjectsOfType<LevelUpUI>(), 1);
     EXPECT_EQ(second->levelUpUI->shownCount, 1);
+}
+
+TEST_F(HudBannerTest, AGameOverReachesTheLocalPlayersDeathOnly) {
+    using Zelk::Scene::Play::Behaviour::UserDieBehaviour;
+    using Zelk::Scene::Play::Controller::WorldPlayerSyncController;
+    engine::GameObject::Create("HUD").AddComponent<PlaySceneUIController>();
+    auto* registry = WorldPlayerSyncController::Instance();
+    auto room = std::make_shared<Zelk::Network::Data::ZelkRoomDetailData>();
+    room->myIndex = 1;
+    registry->SetRoomDetailData(room);
+    auto& me = engine::GameObject::Create("Me").AddComponent<UserController>();
+    me.gameIndex = 1;
+    registry->Register(1, me);
+    auto record = std::make_shared<Rpg::Network::Data::GameOverData>();
+    const auto push = [&] { Quorlo::Common::DataNotificationManager<Rpg::Network::Data::GameOverData>::GetInstance()->Notify(300905, record); };
+    push();  // no death behaviour yet: nothing happens
+    auto die = me.AddBehaviour<UserDieBehaviour>();
+    auto over = die->gameOverTask.GetTask();
+    EXPECT_FALSE(over.IsCompleted());
+    push();
+    ASSERT_TRUE(over.IsCompleted());
+    EXPECT_EQ(over.Result(), record);
+    registry->Clear();
 }
 
 }  // namespace

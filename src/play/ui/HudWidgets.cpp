@@ -34,9 +34,10 @@ void RegisterHudTemplates() {
 }
 
 void BuildHudWidgets(engine::GameObject& hud, Controller::PlaySceneUIController& controller) {
-    auto& interact = MakeButton(hud, "interactButton", 0, 0, 150, 150, kInteract);
-    Corner(interact.gameObject(), 560, 130);
-    TermLabel(interact.gameObject(), "caption", "UI/interact", 0, 0, 140, 60, 26, kTextDark);
+    // Left of the attack stick, above the chat log.
+    auto& interact = MakeButton(hud, "interactButton", 0, 0, 120, 120, kInteract);
+    Corner(interact.gameObject(), 490, 300);
+    TermLabel(interact.gameObject(), "caption", "UI/interact", 0, 0, 110, 50, 26, kTextDark);
     interact.gameObject().SetActive(false);
     controller.interactButton = &interact;
 

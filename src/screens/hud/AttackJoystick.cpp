@@ -73,14 +73,15 @@ void AttackJoystick::OnPointerUp(engine::PointerEventData& e) {
 }
 
 AttackJoystick& BuildAttackStick(engine::GameObject& hud) {
-    auto& area = Element(hud, "Aim", 0, 0, 360, 360);
+    // Above the menu buttons, left of the weapon-change button.
+    auto& area = Element(hud, "Aim", 0, 0, 240, 240);
     area.SetActive(false);
     auto* rect = area.GetComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = engine::ui::V2(1, 0);
-    rect->anchoredPosition = engine::ui::V2(-260, 250);
+    rect->anchoredPosition = engine::ui::V2(-270, 240);
     auto& touch = area.AddComponent<engine::Image>();
     touch.color = {1, 1, 1, 0.02f};
-    auto& background = Panel(area, "Background", 0, 0, 220, 220, engine::Color{1, 0.55f, 0.45f, 0.25f});
+    auto& background = Panel(area, "Background", 0, 0, 200, 200, engine::Color{1, 0.55f, 0.45f, 0.25f});
     background.raycastTarget = false;
     auto& frame = Panel(background.gameObject(), "tierImage", 0, 0, 112, 112, kTierColors[0]);
     frame.raycastTarget = false;
