@@ -184,6 +184,16 @@ TEST_F(ObjectVisualsTest, AMonsterGetsItsModelWithTheHitFlashMaterialAndAMissing
     ASSERT_FALSE(sprites.empty());
     for (auto* s : sprites) EXPECT_TRUE(s->sharedMaterial && s->sharedMaterial->HasFloat("_HitAlpha")) << s->gameObject().Name();
 
+    // Its animator plays the sample actions once and goes back to idle.
+    engine::Animator* animator = monster->Animator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetTrigger("Bite");
+    Advance(0.1);
+    EXPECT_EQ(animator->CurrentStateName(), "Bite");
+    Advance(1);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
     engine::LogCapture log;
     Push(100029, std::make_shared<D::MonsterRoomMemberData>(Monster(11, 5)));
     Push(100029, std::make_shared<D::MonsterRoomMemberData>(Monster(12, 99)));

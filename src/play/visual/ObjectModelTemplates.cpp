@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Resources.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/world/Layers.hpp"
@@ -41,6 +42,42 @@ GameObject& Facing(GameObject& root) {
     return body;
 }
 
+// The body's pose at `time`: moved by `offset`, squashed to `squash` (x widens as y shrinks),
+// turned by `angle`; x stays mirrored.
+engine::PoseKey Pose(float time, glm::vec3 offset = glm::vec3(0.0f), float squash = 1, float angle = 0) {
+    engine::PoseKey k;
+    k.time = time;
+    k.position = offset;
+    k.eulerDegrees = {0, 0, angle};
+    k.scale = {-(2 - squash), squash, 1};
+    return k;
+}
+
+std::shared_ptr<engine::AnimationClip> BodyClip(std::string name, float length, bool loop, std::vector<engine::PoseKey> keys) {
+    auto c = std::make_shared<engine::AnimationClip>();
+    c->name = std::move(name);
+    c->length = length;
+    c->loop = loop;
+    c->bones.push_back({"Body", std::move(keys)});
+    return c;
+}
+
+// A monster's animator on its model: breathing while idle, and the sample actions ("Bite",
+// "Pounce") as triggers that play once and return to idle. Forward is -x, the way a
+// monster faces before it is turned.
+void AddMonsterAnimator(GameObject& root) {
+    auto& a = root.AddComponent<engine::Animator>();
+    a.AddState({"Idle", BodyClip("Idle", 1.2f, true, {Pose(0), Pose(0.6f, {0, 0, 0}, 0.95f), Pose(1.2f)})});
+    a.AddState({"Bite", BodyClip("Bite", 0.3f, false, {Pose(0), Pose(0.12f, {-0.25f, 0, 0}, 1.05f, 8), Pose(0.3f)})});
+    a.AddState({"Pounce", BodyClip("Pounce", 0.45f, false, {Pose(0), Pose(0.2f, {-0.3f, 0.35f, 0}, 1.05f, 12), Pose(0.45f)})});
+    using M = engine::AnimatorConditionMode;
+    for (const char* t : {"Bite", "Pounce"}) {
+        a.AddParameter(t, engine::AnimatorParameterType::Trigger);
+        a.AddTransition({"", t, {{t, M::If, 0}}, false, 1});
+        a.AddTransition({t, "Idle", {}, true, 1});
+    }
+}
+
 // Two eyes looking right (+x).
 void Eyes(GameObject& parent, glm::vec3 at, float size, int order, const std::shared_ptr<engine::Material>& m) {
     for (float dx : {-0.6f * size, 0.6f * size}) {
@@ -62,6 +99,7 @@ void RegisterMonsters() {
         Shape(body, "EarR", Disc(), {0.36f, 0.78f, 0}, {0.3f, 0.42f}, {0.45f, 0.2f, 0.38f, 1}, 19, m, -25);
         Eyes(body, {0.12f, 0.55f, 0}, 0.16f, 21, m);
         Shape(body, "Tongue", Disc(), {0.22f, 0.28f, 0}, {0.16f, 0.12f}, {1, 0.45f, 0.6f, 1}, 22, m);
+        AddMonsterAnimator(root);
     });
     // A burr beetle: a spiky dark shell on six short legs (about 0.8 units high).
     Model(std::string(kMonsterModelFolder) + "BurrBeetle", [](GameObject& root) {
@@ -80,6 +118,7 @@ void RegisterMonsters() {
         Shape(body, "Shell", Disc(), {0, 0.4f, 0}, {1, 0.56f}, shell, 20, m);
         Shape(body, "Head", Disc(), {0.5f, 0.32f, 0}, {0.32f, 0.3f}, kInk, 21, m);
         Eyes(body, {0.55f, 0.36f, 0}, 0.08f, 22, m);
+        AddMonsterAnimator(root);
     });
     // Old Tom, the alley cat boss: a big grey cat with a notched ear (about 2 units high).
     Model(std::string(kMonsterModelFolder) + "OldTom", [](GameObject& root) {
@@ -95,6 +134,7 @@ void RegisterMonsters() {
         Shape(body, "EarR", Tri(), {0.75f, 2.0f, 0}, {0.3f, 0.36f}, {0.42f, 0.42f, 0.5f, 1}, 20, m, -15);
         Eyes(body, {0.55f, 1.58f, 0}, 0.18f, 22, m);
         Shape(body, "Nose", Tri(), {0.8f, 1.38f, 0}, {0.14f, 0.1f}, {1, 0.55f, 0.65f, 1}, 23, m, 180);
+        AddMonsterAnimator(root);
     });
     // An ore: a heap of crystals. Its sprites have no hit-flash material, so a hit tints them red.
     Model(std::string(kMonsterModelFolder) + "Ore_01", [](GameObject& root) {

@@ -1,7 +1,8 @@
 #pragma once
 // The models of the room's other members, built in code from shape sprites: the monsters
 // ("Prefabs/Character/Monster/" + model resource), whose sprites share a material with
-// "_HitAlpha" for the hit flash, except the ore's, which flashes by colour; the NPCs and world
+// "_HitAlpha" for the hit flash, except the ore's, which flashes by colour (the creatures also
+// carry an animator with the sample actions "Bite" and "Pounce" as triggers); the NPCs and world
 // objects ("Prefabs/Character/NPC/" + model resource), the NPC portraits (the same folder +
 // portrait resource, each with its RenderTextureOffset) and the portrait stage
 // "Prefabs/ObjectRenderTexture".
