@@ -66,7 +66,9 @@ public:
             source->SetException(std::make_exception_ptr(std::runtime_error(message)));
         };
         Queue(std::make_shared<NetworkTask>(std::move(request), std::move(onComplete), std::move(onFailure)), false);
-        co_return co_await source->GetTask();
+        auto task = source->GetTask();
+        T result = co_await task;
+        co_return result;
     }
 
     // Starts the next queued request, if any; to be called every frame by its host.

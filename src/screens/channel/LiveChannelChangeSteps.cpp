@@ -33,7 +33,8 @@ public:
         std::shared_ptr<SocialLogin> provider = SocialLogin::GetCurrentSocial();
         if (!provider) throw std::runtime_error("no sign-in provider is stored");
         auto signingIn = provider->RequestLogin();
-        co_return co_await signingIn;
+        auto answer = co_await signingIn;
+        co_return answer;
     }
     engine::Task<std::shared_ptr<ZelkLoginData>> Login() override {
         return Socket().RequestAsync<ZelkLoginData>(QuorloRequestCode::REQUEST_CODE_LOGIN, {10003});
