@@ -268,6 +268,11 @@ std::vector<uint8_t> GameServer::Answer(const std::string& address, const Reques
         if (!connection.key.empty()) players_.MarkDeletion(connection.key);
         return {};
     }
+    if (code == Code(R::REQUEST_CODE_LEAVE_PARTY) && frame.body.size() >= 4) {
+        // Leaving Biscuit's party is the world's business; any other party is the social side's.
+        const int32_t partyId = Zelk::Network::ByteReader(frame.body).GetInt32();
+        if (auto left = world_.LeaveParty(WorldKey(address, frame), partyId); !left.empty()) return left;
+    }
     if (auto social = social_.Answer(frame, connection.player); social.handled) {
         if (!social.later.empty()) {
             std::lock_guard tickLock(tickMutex_);

@@ -124,6 +124,15 @@ std::vector<uint8_t> RoomSocial::Reject(int32_t partyId) {
     return {};
 }
 
+std::vector<uint8_t> RoomSocial::Leave(int32_t partyId) {
+    if (!inParty_ || partyId != kPartyId) return {};
+    inParty_ = false;
+    untilInvite_ = kInviteAgainAfter;
+    Quorlo::Network::Data::IntResponseData answer;
+    answer.value = kPartyId;
+    return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_LEAVE_PARTY_SUCCESS), 0, Body(answer));
+}
+
 std::vector<uint8_t> RoomSocial::PartyInfo(int32_t partyId) const {
     if (!inParty_ || partyId != kPartyId) return AnswerFrame(Code(RPGResponseCode::RESPONSE_CODE_PARTY_INFO_FAIL), 0, {});
     D::PartyData party;

@@ -3,7 +3,8 @@
 // invites the player to his party 5 s after the first entry (again 30 s after a refusal), turns
 // his weapon page every 20 s and chats every 6 s (a plain line, a long Korean line, a line with
 // markup in it); a System line comes every 30 s. A chat of the player comes back to the room
-// as the player's line. Accepting the invitation makes a party of two, the player first.
+// as the player's line. Accepting the invitation makes a party of two, the player first;
+// the player may leave it again.
 //
 //   RoomSocial social(playerId, "Rex");
 //   send(social.Step(0.1, mapId));
@@ -43,6 +44,10 @@ public:
     // The party's record (the player first, then Biscuit, who owns it), or the failure answer
     // when the player is in no party of that id.
     std::vector<uint8_t> PartyInfo(int32_t partyId) const;
+
+    // Leaving the party: its success answer with the party id, the next invitation 30 s later;
+    // nothing when the player is not in a party of that id.
+    std::vector<uint8_t> Leave(int32_t partyId);
 
     bool InParty() const { return inParty_; }
 

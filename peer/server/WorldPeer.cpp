@@ -421,4 +421,11 @@ std::vector<uint8_t> WorldPeer::PartyInfo(const std::string& connection, int32_t
     return it->second.social->PartyInfo(partyId);
 }
 
+std::vector<uint8_t> WorldPeer::LeaveParty(const std::string& connection, int32_t partyId) {
+    std::lock_guard lock(mutex_);
+    auto it = walkers_.find(connection);
+    if (it == walkers_.end() || !it->second.social) return {};
+    return it->second.social->Leave(partyId);
+}
+
 }  // namespace Zelk::Peer

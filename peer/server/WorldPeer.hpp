@@ -70,6 +70,8 @@ public:
     std::vector<uint8_t> AcceptParty(const std::string& connection, int32_t partyId);
     std::vector<uint8_t> RejectParty(const std::string& connection, int32_t partyId);
     std::vector<uint8_t> PartyInfo(const std::string& connection, int32_t partyId);
+    // Leaving Biscuit's party: its success answer, or nothing when the player is not in it.
+    std::vector<uint8_t> LeaveParty(const std::string& connection, int32_t partyId);
 
     // The direction of aim step `step`, in radians from +x toward +z.
     static double AimRadians(int32_t step);

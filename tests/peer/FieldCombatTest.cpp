@@ -241,6 +241,16 @@ TEST(RoomSocialTest, TheInvitationComesAfterFiveSecondsAndAnAcceptanceMakesAPart
     EXPECT_EQ(party.memberList[1].nickname, "Biscuit");
     // In the party: no more invitations.
     for (int i = 0; i < 100; ++i) EXPECT_EQ(First(Split(social.Step(1, 1)), 100051), nullptr);
+
+    // Leaving: the success answer with the party's id, then no party and a new invitation 30 s later.
+    EXPECT_TRUE(social.Leave(99).empty()) << "another party is not this one's to leave";
+    auto left = Split(social.Leave(RoomSocial::kPartyId));
+    ASSERT_EQ(Codes(left), (std::vector<int32_t>{101306}));
+    EXPECT_EQ(left[0].Int(0), RoomSocial::kPartyId);
+    EXPECT_EQ(Codes(Split(social.PartyInfo(RoomSocial::kPartyId))), (std::vector<int32_t>{101350}));
+    EXPECT_TRUE(social.Leave(RoomSocial::kPartyId).empty());
+    EXPECT_EQ(First(Split(social.Step(29.8, 1)), 100051), nullptr);
+    EXPECT_NE(First(Split(social.Step(0.3, 1)), 100051), nullptr);
 }
 
 TEST(RoomSocialTest, ARefusalBringsTheNextInvitationThirtySecondsLater) {
@@ -339,6 +349,18 @@ TEST(WorldPeerCombat, EachWeaponUseSpendsARoundAndTheGunReloadsTwoSecondsAfterTh
     EXPECT_FALSE(reload(3));
 }
 
+TEST(WorldPeerCombat, TheWorldsPartyIsJoinedAndLeftThroughItsConnection) {
+    WorldPeer world;
+    world.Enter("c", 5, "Rex");
+    EXPECT_TRUE(world.LeaveParty("c", RoomSocial::kPartyId).empty()) << "in no party yet";
+    const auto invited = Split(world.Due("c", WorldPeer::Clock::now() + std::chrono::seconds(6)));
+    ASSERT_NE(First(invited, 100051), nullptr);
+    EXPECT_EQ(Codes(Split(world.AcceptParty("c", RoomSocial::kPartyId))), (std::vector<int32_t>{101304}));
+    EXPECT_EQ(Codes(Split(world.PartyInfo("c", RoomSocial::kPartyId))), (std::vector<int32_t>{101310}));
+    EXPECT_EQ(Codes(Split(world.LeaveParty("c", RoomSocial::kPartyId))), (std::vector<int32_t>{101306}));
+    EXPECT_TRUE(world.LeaveParty("nobody", RoomSocial::kPartyId).empty());
+}
+
 TEST(WorldPeerCombat, AKillIsToldToTheEventLog) {
     WorldPeer world;
     std::vector<std::string> lines;
@@ -373,6 +395,8 @@ TEST(WorldPeerCombat, TheServerAnswersChatWeaponUseAndPartyRequestsAfterTheWorld
     EXPECT_EQ(Codes(ask(101304, PeerWriter().Int32(RoomSocial::kPartyId).Bytes())), (std::vector<int32_t>{101354})) << "not invited yet";
     EXPECT_EQ(Codes(ask(101310, PeerWriter().Int32(RoomSocial::kPartyId).Bytes())), (std::vector<int32_t>{101350}));
     EXPECT_TRUE(ask(101305, PeerWriter().Int32(RoomSocial::kPartyId).Bytes()).empty());
+    // Not in Biscuit's party: its leave goes to the parties the player makes, which know none.
+    EXPECT_EQ(Codes(ask(101306, PeerWriter().Int32(RoomSocial::kPartyId).Bytes())), (std::vector<int32_t>{101356}));
     EXPECT_TRUE(ask(101304, {}).empty()) << "a body too short is dropped";
 }
 
