@@ -12,6 +12,8 @@
 #include "screens/channel/ChannelUI.hpp"
 #include "screens/hud/AttackJoystick.hpp"
 #include "screens/hud/HudScreens.hpp"
+#include "screens/hud/SkillView.hpp"
+#include "screens/hud/SkillViewTemplate.hpp"
 #include "screens/hud/UserHudTemplate.hpp"
 #include "screens/items/ItemScreenTemplates.hpp"
 #include "screens/items/QuickSlot.hpp"
@@ -20,6 +22,7 @@
 #include "screens/status/Menu_Inventory.hpp"
 #include "screens/status/StatusTemplates.hpp"
 #include "play/controller/PlaySceneUIController.hpp"
+#include "screens/items/SkillTemplates.hpp"
 #include "screens/option/Menu_Option.hpp"
 #include "screens/option/OptionSettingUI.hpp"
 #include "screens/party/PartyManager.hpp"
@@ -78,6 +81,8 @@ void RegisterScreenTemplates() {
     Zelk::ItemTemplates::RegisterInventoryTemplates();
     Zelk::StatusTemplates::Register();
     Hud::RegisterHudScreenTemplates();
+    Zelk::ItemTemplates::RegisterSkillTemplates();
+    Hud::RegisterSkillViewTemplate();
 }
 
 void BuildPlayScreens(engine::GameObject* hud) {
@@ -91,6 +96,7 @@ void BuildPlayScreens(engine::GameObject* hud) {
     Zelk::Scene::Play::UI::BuildChatHud(*hud);
     PlaceStatusWidgets(*hud);
     Hud::BuildAttackStick(*hud);
+    PlaceWidget(Zelk::Scene::Play::UI::SkillView::kTemplatePath, *hud, 1, 0, -110, 110);
 }
 
 void RegisterPlayScene() {

@@ -61,6 +61,12 @@ void PlaySend::SendObjects(RPGRequestCode code, const std::vector<Zelk::Network:
     Guarded(c, [&](::SocketManager& socket) { socket.Request(code, objects); });
 }
 
+void PlaySend::SendObjects(ZelkRequestCode code, const std::vector<Zelk::Network::RequestObject>& objects) {
+    const auto c = static_cast<int32_t>(code);
+    if (TestSink()) return TestSink()(Sent{c, {}, {}, objects});
+    Guarded(c, [&](::SocketManager& socket) { socket.Request(code, objects); });
+}
+
 void PlaySend::Send(ZelkRequestCode code) {
     const auto c = static_cast<int32_t>(code);
     if (TestSink()) return TestSink()(Sent{c, {}, {}, {}});

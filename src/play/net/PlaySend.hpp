@@ -35,6 +35,7 @@ public:
     static void Send(ZelkRequestCode code);
     // Elements of any kind (a byte, an Int32...) sent with the element-list flag.
     static void SendObjects(RPGRequestCode code, const std::vector<Zelk::Network::RequestObject>& objects);
+    static void SendObjects(ZelkRequestCode code, const std::vector<Zelk::Network::RequestObject>& objects);
 
     // Tests: every request goes to `sink` instead of the connection (an empty sink restores it).
     static void SetSinkForTests(Sink sink);
