@@ -59,7 +59,7 @@ void PlaceStatusWidgets(engine::GameObject& hud) {
         const std::string path = *it;
         if (auto* menu = PlaceWidget(*it, hud, 1, 0, x, 40)) menu->SetName(path.substr(path.rfind('/') + 1));
     }
-    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 0.5f, 0, -60, 20);
+    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 1, 0, -180, 150);
     if (auto* weapon = PlaceWidget(Zelk::WeaponChangeUI::kTemplatePath, hud, 1, 0, -20, 160)) {
         weapon->SetName("weaponChangeUI");
         if (auto* controller = engine::FindFirstObjectOfType<Zelk::Scene::Play::Controller::PlaySceneUIController>()) {

@@ -91,9 +91,7 @@ void QuickSlotAssignUI::Awake() {
     if (auto* store = DataManager::Instance()) {
         Bind(store->OnUpdateQuickSlot.SubscribeScoped([this](const QuickSlotMap& datas) { UpdateSlot(datas); }));
     }
-}
-
-engine::Task<void> QuickSlotAssignUI::Start() {
+    // Wired as the panel first shows (not a frame later), so a click in its first frame counts.
     for (std::size_t i = 0; i < quickSlots.size(); ++i) {
         auto* slot = quickSlots[i].Get();
         if (slot == nullptr) continue;
@@ -104,7 +102,6 @@ engine::Task<void> QuickSlotAssignUI::Start() {
         }
     }
     if (cancelButton) Bind(cancelButton->onClick.AddListener([this] { gameObject().SetActive(false); }));
-    return {};
 }
 
 void QuickSlotAssignUI::Initialize(std::shared_ptr<ZelkItemData> item) {

@@ -67,5 +67,4 @@ public:
 
 protected:
     void Awake() override;
-    engine::Task<void> Start() override;
 };
