@@ -51,16 +51,18 @@ void PlaceStatusWidgets(engine::GameObject& hud) {
     PlaceWidget("Prefabs/UI/Object/CharacterInfoUI", hud, 0.5f, 1, 0, -16);
     PlaceWidget("Prefabs/UI/Object/ExpUI", hud, 0.5f, 1, 0, -76);
     PlaceWidget("Prefabs/UI/Object/AttributeView", hud, 1, 1, -20, -120);
+    // Two rows of three under the money, clear of the attack stick and its buttons.
     const char* menus[] = {Menu_Character::kTemplatePath, Menu_Skill::kTemplatePath, Menu_Social::kTemplatePath,
                            Menu_Shop::kTemplatePath, Menu_Post::kTemplatePath, Menu_Inventory::kTemplatePath};
-    float x = -20;
-    for (auto it = std::rbegin(menus); it != std::rend(menus); ++it, x -= 94) {
+    for (int i = 0; i < 6; ++i) {
         // Named as its template, so scripts find "Menu_Inventory/button".
-        const std::string path = *it;
-        if (auto* menu = PlaceWidget(*it, hud, 1, 0, x, 40)) menu->SetName(path.substr(path.rfind('/') + 1));
+        const std::string path = menus[i];
+        const float x = -20.0f - 94.0f * static_cast<float>(2 - i % 3);
+        const float y = -250.0f - 110.0f * static_cast<float>(i / 3);
+        if (auto* menu = PlaceWidget(menus[i], hud, 1, 1, x, y)) menu->SetName(path.substr(path.rfind('/') + 1));
     }
-    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 1, 0, -180, 150);
-    if (auto* weapon = PlaceWidget(Zelk::WeaponChangeUI::kTemplatePath, hud, 1, 0, -20, 160)) {
+    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 0, 0, 20, 600);
+    if (auto* weapon = PlaceWidget(Zelk::WeaponChangeUI::kTemplatePath, hud, 1, 1, -320, -250)) {
         weapon->SetName("weaponChangeUI");
         if (auto* controller = engine::FindFirstObjectOfType<Zelk::Scene::Play::Controller::PlaySceneUIController>()) {
             controller->weaponChangeUI = weapon;
