@@ -61,7 +61,7 @@ void PlaceStatusWidgets(engine::GameObject& hud) {
         const float y = -250.0f - 110.0f * static_cast<float>(i / 3);
         if (auto* menu = PlaceWidget(menus[i], hud, 1, 1, x, y)) menu->SetName(path.substr(path.rfind('/') + 1));
     }
-    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 0, 0, 20, 600);
+    PlaceWidget(QuickSlotUI::kTemplatePath, hud, 1, 0, -200, 440);
     if (auto* weapon = PlaceWidget(Zelk::WeaponChangeUI::kTemplatePath, hud, 1, 1, -320, -250)) {
         weapon->SetName("weaponChangeUI");
         if (auto* controller = engine::FindFirstObjectOfType<Zelk::Scene::Play::Controller::PlaySceneUIController>()) {
